@@ -1,0 +1,33 @@
+// The mode-independent drawing interface: detection, entering and leaving the graphics mode,
+// the description of the current mode, and the drawing calls handed to the mode's driver.
+#pragma once
+
+#include <cstdint>
+
+using VideoMode = int16_t; // the BIOS mode number; 0 stands for the Hercules graphics page
+
+enum : int16_t { OP_REPLACE = 0, OP_XOR = 3 };
+
+extern VideoMode video_mode; // the current mode, read by every dispatch
+extern int16_t screen_width, screen_height;
+extern int16_t plane_count;
+extern int16_t colour_mask;
+extern int16_t saved_text_mode; // the BIOS mode current when gfx_set_mode was called
+
+VideoMode gfx_detect();
+void gfx_set_mode(VideoMode mode);
+void gfx_restore_text_mode();
+
+void gfx_plot(int16_t row, int16_t col, int16_t colour, int16_t op);
+int16_t gfx_get_pixel(int16_t row, int16_t col);
+void gfx_fill_rect(int16_t row0, int16_t col0, int16_t row1, int16_t col1, int16_t colour,
+                   int16_t op);
+void gfx_line(int16_t row0, int16_t col0, int16_t row1, int16_t col1, int16_t colour, int16_t op);
+void gfx_get_image(int16_t row, int16_t col, int16_t height, int16_t width, uint8_t* image);
+void gfx_put_image(int16_t row, int16_t col, int16_t height, int16_t width, const uint8_t* image);
+
+void gfx_set_palette(int16_t index, int16_t value);
+void gfx_set_border(int16_t colour);
+void gfx_set_draw_page(int16_t page);
+void gfx_set_show_page(int16_t page);
+void gfx_copy_page();

@@ -1,0 +1,79 @@
+// The machine's side of the emulated PC: what is fitted in it, switching it on, and the host
+// (a window or a script) that feeds it input, keeps its clock and shows its screen.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// What the machine is fitted with. Read from the VELDAR_... environment by pc_settings_from_env.
+struct PcSettings {
+    // Display adapters that answer the probes. More than one may be fitted.
+    bool vga = true;       // VGA with a colour display: display combination code 08h
+    bool vga_mono = false; // VGA with an analog monochrome display: code 07h
+    bool ega = false;
+    bool cga = false;
+    bool hercules = false;
+    bool mda = false; // a text-only monochrome card: a 6845 at 3B4h but no retrace bit
+
+    bool mouse = true;
+    uint8_t dos_major = 5, dos_minor = 0;
+    uint32_t free_memory = 600 * 1024; // bytes of free conventional memory
+
+    int scale = 0; // window size as a multiple of 640 x 480; 0 picks one that fits the desktop
+    bool fullscreen = false;
+
+    // Scripted headless runs.
+    std::string script;       // file of commands; empty for a run in a window
+    bool virtual_clock = false;
+    uint32_t clock_start = 12u * 60 * 60 * 100; // hundredths since midnight
+    uint32_t clock_step = 1;                    // hundredths the clock moves at each read
+};
+
+extern PcSettings pc_settings;
+
+// Reads VELDAR_... into settings; false and a message for a value it cannot use.
+bool pc_settings_from_env(PcSettings& settings, std::string& error);
+
+// Switches the machine on with these settings: video in its start-up text mode, empty keyboard
+// buffer, mouse at rest, all memory free. Tests call it before each case.
+void pc_power_on(const PcSettings& settings);
+
+// What the program is doing when it asks the machine for input or the time.
+enum PcPoll : uint8_t {
+    POLL_KEY_READ,  // waiting inside INT 16h function 0
+    POLL_KEY_PEEK,  // INT 16h function 1
+    POLL_MOUSE,     // INT 33h function 3
+    POLL_CLOCK,     // INT 21h function 2Ch
+};
+
+// Where input comes from and where the screen goes. The PC calls it on the program's thread.
+class PcHost {
+public:
+    virtual ~PcHost() = default;
+    // At each keyboard or mouse poll: bring in whatever input has arrived since the last.
+    virtual void poll_input(PcPoll what) = 0;
+    // The program has polled `what` many times in a row and found nothing new: it is waiting, so
+    // the host may rest until input arrives or the clock ticks.
+    virtual void idle(PcPoll what) = 0;
+    // The time of day in hundredths since midnight, advancing with the BIOS timer.
+    virtual uint32_t time_of_day() = 0;
+    // The program has begun to use the screen or the keyboard: a window host opens its window.
+    virtual void screen_needed() {}
+    // The program has set the mouse position (INT 33h function 4), in driver units.
+    virtual void mouse_moved_by_program(int16_t x, int16_t y) { (void)x, (void)y; }
+};
+
+// The host that the machine serves; nullptr gives a quiet machine with a real clock and no input,
+// which is what tests use unless they install a host of their own.
+void pc_set_host(PcHost* host);
+PcHost* pc_host();
+
+// Thrown by dos_exit, so that the program's thread (or a test) ends where the program started.
+struct PcExit {
+    int status;
+};
+
+// Runs a program as DOS would start it: the start-up's own checks ("DOS 1.xx not supported",
+// "Not enough memory", "Only 32 args allowed", each with status 1), then the program. Returns
+// the exit status, whether the program returned or called dos_exit.
+int pc_run_program(int (*program)(int argc, char** argv), int argc, char** argv);
