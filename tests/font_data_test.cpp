@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <png.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -189,7 +190,7 @@ std::pair<int, int> stroke_rows(int code)
 }
 
 // The title and the panel are laid out for these heights.
-TEST(StrokeFont, LettersStandAtTheirDesignHeights)
+TEST(StrokeFont, LettersStandAtTheirHeightsOnTheGrid)
 {
   for (char c : std::string("ABCDEFGHIJKLMNOPRSTUVWXYZ0123456789"))
     EXPECT_EQ(stroke_rows(c), std::make_pair(0, 31)) << c;
@@ -270,7 +271,7 @@ void draw_line(Sheet &sheet, int x0, int y0, int x1, int y1, uint8_t grey)
   }
 }
 
-// Draws a glyph with its baseline at row y, unit pixels per design unit; returns the advance.
+// Draws a glyph with its baseline at row y, unit pixels per grid unit; returns the advance.
 int draw_stroke_glyph(Sheet &sheet, int x, int y, int unit, int code)
 {
   int pen_x = x, pen_y = y;
