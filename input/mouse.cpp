@@ -2,6 +2,7 @@
 
 #include "gfx/gfx.h"
 #include "input/keyboard.h"
+#include "input/pointer.h"
 #include "pc/pc.h"
 
 int16_t mouse_present = 0;
@@ -26,6 +27,8 @@ int16_t mouse_init() {
     ratio.cx = 1;
     ratio.dx = 2;
     pc_int(0x33, ratio);
+    pointer_set_style(POINTER_CROSS);
+    pointer_shown = 0;
     return 1;
 }
 

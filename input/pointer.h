@@ -1,0 +1,36 @@
+// The program's own pointer: a cross drawn by exclusive or, or an arrow drawn over a saved copy
+// of the background. It is kept inside a rectangle that depends on its style; whoever draws
+// under a shown pointer hides it first.
+#pragma once
+
+#include <cstdint>
+
+enum : int16_t { POINTER_CROSS = 0, POINTER_ARROW = 1 };
+
+constexpr int16_t ARROW_WIDTH = 15;
+constexpr int16_t ARROW_HEIGHT = 24;
+constexpr int16_t ARROW_PLANE_BYTES = 48;
+
+extern int16_t pointer_row, pointer_col; // the hot spot
+extern int16_t pointer_style;
+// Cross: half-width and half-height; arrow: the image's width and height.
+extern int16_t pointer_width, pointer_height;
+extern int16_t pointer_min_row, pointer_max_row, pointer_min_col, pointer_max_col;
+extern int16_t pointer_shown;
+extern int16_t pointer_colour;         // the cross, and the arrow's inside
+extern int16_t pointer_outline_colour; // the arrow's outline
+
+extern const uint8_t arrow_outline[ARROW_PLANE_BYTES];
+extern const uint8_t arrow_inside[ARROW_PLANE_BYTES];
+
+void pointer_set_style(int16_t style);
+void pointer_start(int16_t row, int16_t col);
+void pointer_stop();
+void pointer_enable();
+void pointer_move_to(int16_t row, int16_t col);
+// Reads the mouse, clamps and moves the pointer there; returns the button state.
+int16_t pointer_poll(int16_t* row, int16_t* col);
+void pointer_show();
+void pointer_hide();
+// The arrow's save-under and composite buffers, allocated on its first selection.
+void pointer_allocate_arrow();

@@ -1,0 +1,26 @@
+#include "table/colours.h"
+
+#include "gfx/gfx.h"
+
+namespace {
+
+const ColourScheme sixteen_colour_set = {2, 15, 15, 0, 2, 14, 1, 15, 4, 15, 15, 15, 15, 8};
+const ColourScheme default_set = {0, 1, 1, 0, 0, 1, 0, 1, 1, 0, 1, 1, 1, 0};
+// Exactly the default set with every role inverted.
+const ColourScheme inverse_set = {1, 0, 0, 1, 1, 0, 1, 0, 0, 1, 0, 0, 0, 1};
+
+} // namespace
+
+ColourScheme colour_scheme = default_set;
+int16_t inverse_mono = 0;
+
+void table_setup_colours() {
+    if (video_mode == 16 || video_mode == 18) {
+        gfx_set_border(BORDER_GREY);
+        colour_scheme = sixteen_colour_set;
+    } else if (video_mode == 6 && inverse_mono) {
+        colour_scheme = inverse_set;
+    } else {
+        colour_scheme = default_set;
+    }
+}
