@@ -5,25 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 namespace {
-
-PcSettings fitted(const std::string& names) {
-    PcSettings s;
-    s.vga = false;
-    std::istringstream in(names);
-    for (std::string name; in >> name;) {
-        if (name == "vga") s.vga = true;
-        if (name == "vga_mono") s.vga_mono = true;
-        if (name == "ega") s.ega = true;
-        if (name == "cga") s.cga = true;
-        if (name == "hercules") s.hercules = true;
-        if (name == "mda") s.mda = true;
-    }
-    return s;
-}
 
 PcRegs bios(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0) {
     PcRegs regs;
@@ -46,8 +30,10 @@ class VideoBios : public ::testing::Test {
   protected:
     void SetUp() override { power_on("vga"); }
     void TearDown() override { pc_settings = PcSettings{}; }
-    void power_on(const std::string& names) {
-        pc_settings = fitted(names);
+    // Fitted as VELDAR_ADAPTER names it ("cga+hercules"; "none" is a plain MDA).
+    static void power_on(const std::string& names) {
+        pc_settings = PcSettings{};
+        ASSERT_TRUE(pc_settings_adapters(names, pc_settings)) << names;
         video_power_on();
     }
 };
@@ -58,8 +44,8 @@ TEST_F(VideoBios, StartUpModeAndEquipmentBits) {
         uint8_t mode;
         uint16_t equipment;
     } cases[] = {
-        {"vga", 3, 0x20},      {"ega", 3, 0x20}, {"cga", 3, 0x20},          {"vga_mono", 3, 0x20},
-        {"hercules", 7, 0x30}, {"mda", 7, 0x30}, {"vga hercules", 3, 0x20},
+        {"vga", 3, 0x20},      {"ega", 3, 0x20},  {"cga", 3, 0x20},          {"vga-mono", 3, 0x20},
+        {"hercules", 7, 0x30}, {"none", 7, 0x30}, {"vga+hercules", 3, 0x20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.names);
@@ -147,8 +133,8 @@ TEST_F(VideoBios, EgaInformationOnlyOnEgaAndVga) {
         bool answers;
         uint8_t bh;
     } cases[] = {
-        {"vga", true, 0},  {"ega", true, 0},       {"vga_mono", true, 1},
-        {"cga", false, 0}, {"hercules", false, 0}, {"", false, 0},
+        {"vga", true, 0},  {"ega", true, 0},       {"vga-mono", true, 1},
+        {"cga", false, 0}, {"hercules", false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.names);
@@ -168,8 +154,8 @@ TEST_F(VideoBios, DisplayCombinationCodeOnlyOnVga) {
         const char* names;
         uint16_t ax, bx;
     } cases[] = {
-        {"vga", 0x1A1A, 0x0008},          {"vga_mono", 0x1A1A, 0x0007},
-        {"vga hercules", 0x1A1A, 0x0108}, {"vga mda", 0x1A1A, 0x0108},
+        {"vga", 0x1A1A, 0x0008},          {"vga-mono", 0x1A1A, 0x0007},
+        {"vga+hercules", 0x1A1A, 0x0108}, {"vga+none", 0x1A1A, 0x0108},
         {"ega", 0x1A00, 0xFFFF},          {"cga", 0x1A00, 0xFFFF},
         {"hercules", 0x1A00, 0xFFFF},
     };
