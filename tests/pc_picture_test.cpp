@@ -330,4 +330,14 @@ TEST_F(Picture, GraphicsCharacterOutput) {
     }
 }
 
+TEST_F(Picture, AnalogMonochromeDisplayShowsBrightness) {
+    power_on("vga-mono");
+    bios(0x0010);
+    plot_planar(0, 0, 4);  // red
+    plot_planar(0, 1, 15); // white
+    PcPicture picture = shot();
+    EXPECT_EQ(at(picture, 0, 0), 0x333333u);
+    EXPECT_EQ(at(picture, 0, 1), WHITE);
+}
+
 } // namespace
