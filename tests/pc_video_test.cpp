@@ -1,6 +1,7 @@
 // The display adapters' register model: Graphics Controller, Sequencer and latches on known
 // bytes, the CRT controllers where each adapter answers, and the status ports' retrace bits.
 #include "pc/machine.h"
+#include "pc/pc.h"
 #include "pc/video.h"
 
 #include <gtest/gtest.h>
@@ -168,6 +169,18 @@ TEST_F(Video, RegistersReadBackAndModeSetRestoresDefaults) {
     ASSERT_TRUE(video_port_out(0x3C4, 2));
     ASSERT_TRUE(video_port_in(0x3C5, value));
     EXPECT_EQ(value, 0x0F);
+}
+
+TEST_F(Video, SixteenBitWritesPutTheIndexInTheLowByte) {
+    pc_outw(0x3CE, 0x3C08); // Bit Mask
+    pc_outw(0x3C4, 0x0502); // Map Mask
+    pc_outw(0x3CE, 0x0205); // write mode 2
+    video_read(0xA0000);
+    video_write(0xA0000, 0x0F);
+    EXPECT_EQ(pc_inb(0x3CF), 0x02);
+    registers_at_rest();
+    for (int p = 0; p < 4; p++)
+        EXPECT_EQ(plane_byte(0, p), p % 2 ? 0x00 : 0x3C) << "plane " << p;
 }
 
 TEST_F(Video, PlanarHardwareOnlyOnEgaAndVga) {
