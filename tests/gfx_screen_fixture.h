@@ -16,6 +16,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 // A copy of the four planes, to say what the screen should hold.
 struct Planes {
@@ -37,7 +38,7 @@ struct Planes {
 };
 
 class ScreenTest : public MachineTest {
-protected:
+  protected:
     static constexpr int WIDTH = 640, HEIGHT = 350;
 
     void SetUp() override {
@@ -81,7 +82,8 @@ protected:
         EXPECT_EQ(video_state.seq[2], 0x0F);
     }
 
-    // Writes the monitor's picture as a PNG in the test output directory.
+    // Writes the monitor's picture, each pixel doubled each way, as a PNG in the test output
+    // directory.
     static void save_picture(const std::string& name) {
         const char* dir = std::getenv("VELDAR_TEST_OUTPUT");
         std::filesystem::path path = dir ? dir : "build/test-output";
@@ -89,9 +91,14 @@ protected:
         path /= name + ".png";
         PcPicture picture;
         video_picture(picture, false);
+        int width = picture.width * 2, height = picture.height * 2;
+        std::vector<uint32_t> doubled(size_t(width * height));
+        for (int r = 0; r < height; r++)
+            for (int c = 0; c < width; c++)
+                doubled[size_t(r * width + c)] =
+                    picture.pixels[size_t(r / 2 * picture.width + c / 2)];
         std::string error;
-        EXPECT_TRUE(png_write(path.string(), picture.width, picture.height,
-                              picture.pixels.data(), error))
+        EXPECT_TRUE(png_write(path.string(), width, height, doubled.data(), error))
             << path << ": " << error;
     }
 };
