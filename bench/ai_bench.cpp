@@ -131,8 +131,7 @@ int bench_register()
             benchmark::RegisterBenchmark((std::string("root/") + b->name + "/depth:" + std::to_string(depth)).c_str(),
                                          bench_root, b, depth)
                 ->Unit(benchmark::kMillisecond)
-                ->UseManualTime()
-                ->MinTime(0.2);
+                ->UseManualTime();
         benchmark::RegisterBenchmark((std::string("deepening/") + b->name).c_str(), bench_deepening, b)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(3);
