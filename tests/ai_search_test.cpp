@@ -221,7 +221,7 @@ TEST(AiSearch, ThreePiecesOnlyStep)
 {
     // 23 -> 2 would complete row 0 and win; with three pieces the computer still only steps.
     set_position("xx......o.....o.o......x");
-    ASSERT_EQ(pieces_captured[SIDE_HUMAN], 7 - 1);
+    ASSERT_EQ(pieces_captured[SIDE_HUMAN], 6);
     for (int16_t d = 0; d <= 4; d++) {
         Point from = NO_POINT, to = NO_POINT;
         ai_root_move(&from, &to, d);
