@@ -183,20 +183,16 @@ TEST_F(Video, SixteenBitWritesPutTheIndexInTheLowByte) {
         EXPECT_EQ(plane_byte(0, p), p % 2 ? 0x00 : 0x3C) << "plane " << p;
 }
 
-TEST_F(Video, PlanarHardwareOnlyOnEgaAndVga) {
-    for (const char* names : {"cga", "hercules", "none"}) {
+// The probes see only the adapters fitted, but the drawing hardware answers whatever the program
+// uses: after a prompt, the player's answer names the adapter that is really there.
+TEST_F(Video, DrawingHardwareAnswersWhateverTheProbesFound) {
+    for (const char* names : {"cga", "hercules", "none", "ega"}) {
         SCOPED_TRACE(names);
         power_on(names);
         uint8_t value = 0;
-        EXPECT_FALSE(video_port_out(0x3CE, 8));
-        EXPECT_FALSE(video_port_in(0x3CF, value));
-        EXPECT_FALSE(video_port_out(0x3C4, 2));
-        video_write(0xA0000, 0x12);
-        EXPECT_EQ(video_read(0xA0000), 0xFF);
-    }
-    for (const char* names : {"ega", "vga", "vga-mono"}) {
-        SCOPED_TRACE(names);
-        power_on(names);
+        EXPECT_TRUE(video_port_out(0x3CE, 8));
+        EXPECT_TRUE(video_port_in(0x3CE, value));
+        EXPECT_EQ(value, 8);
         video_write(0xA0000, 0x12);
         EXPECT_EQ(video_read(0xA0000), 0x12);
     }
@@ -268,10 +264,6 @@ TEST_F(Video, HerculesGraphicsNeedTheConfigurationSwitch) {
         EXPECT_EQ(video_hercules_graphics_shown(), c.shown)
             << "config " << int(c.config) << " mode " << std::hex << int(c.mode);
     }
-    power_on("none");
-    EXPECT_FALSE(video_port_out(0x3BF, 0x03));
-    video_port_out(0x3B8, 0x0A);
-    EXPECT_FALSE(video_hercules_graphics_shown());
 }
 
 TEST_F(Video, GenerationMovesWithWrites) {
