@@ -1,6 +1,7 @@
 // Every drawing call goes to the driver of the current mode; a mode without one draws nothing.
 #include "gfx/driver.h"
 #include "gfx/gfx.h"
+#include "gfx/planar/planar.h"
 
 namespace {
 
@@ -11,7 +12,8 @@ struct ModeDriver {
 
 // In the order the modes are searched. Modes whose driver is not built draw nothing.
 const ModeDriver mode_drivers[] = {
-    {0, nullptr}, {4, nullptr}, {6, nullptr}, {15, nullptr}, {16, nullptr}, {18, nullptr},
+    {0, nullptr},         {4, nullptr},         {6, nullptr},
+    {15, &planar_driver}, {16, &planar_driver}, {18, &planar_driver},
 };
 
 const GfxDriver* current_driver() {
