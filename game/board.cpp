@@ -6,12 +6,6 @@ const int16_t point_row[POINT_COUNT] = {1, 1, 1, 3, 3, 3, 5, 5, 5, 7, 7, 7,
 const int16_t point_col[POINT_COUNT] = {1, 7, 13, 3, 7, 11, 5, 7, 9, 1, 3, 5,
                                         9, 11, 13, 5, 7, 9, 3, 7, 11, 1, 7, 13};
 
-const uint8_t mill_lines[ROW_COUNT][3] = {
-    {0, 1, 2},   {3, 4, 5},    {6, 7, 8},   {9, 10, 11}, {12, 13, 14}, {15, 16, 17},
-    {18, 19, 20}, {21, 22, 23}, {0, 9, 21}, {3, 10, 18}, {6, 11, 15},  {1, 4, 7},
-    {16, 19, 22}, {8, 12, 17},  {5, 13, 20}, {2, 14, 23},
-};
-
 int16_t neighbours[DIR_COUNT][POINT_COUNT];
 
 int16_t Board[POINT_COUNT];

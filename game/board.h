@@ -37,7 +37,11 @@ constexpr int16_t DIR_COUNT = 4;
 extern const int16_t point_row[POINT_COUNT];
 extern const int16_t point_col[POINT_COUNT];
 // The rows of three: 0..7 horizontal, 8..15 vertical, each listed left to right or top down.
-extern const uint8_t mill_lines[ROW_COUNT][3];
+inline constexpr uint8_t mill_lines[ROW_COUNT][3] = {
+    {0, 1, 2},    {3, 4, 5},    {6, 7, 8},   {9, 10, 11}, {12, 13, 14}, {15, 16, 17},
+    {18, 19, 20}, {21, 22, 23}, {0, 9, 21},  {3, 10, 18}, {6, 11, 15},  {1, 4, 7},
+    {16, 19, 22}, {8, 12, 17},  {5, 13, 20}, {2, 14, 23},
+};
 // neighbours[direction][point]: the next point along a line, or NO_POINT.
 extern int16_t neighbours[DIR_COUNT][POINT_COUNT];
 

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "ai/noise.h"
+#include "ai/rows.h"
 #include "ai/search.h"
 #include "ai/search_count.h"
 #include "game/board.h"
@@ -219,7 +221,7 @@ TEST(AiSearch, ThreePiecesOnlyStep)
 {
     // 23 -> 2 would complete row 0 and win; with three pieces the computer still only steps.
     set_position("xx......o.....o.o......x");
-    ASSERT_EQ(pieces_captured[SIDE_HUMAN], 7 - 1);
+    ASSERT_EQ(pieces_captured[SIDE_HUMAN], 6);
     for (int16_t d = 0; d <= 4; d++) {
         Point from = NO_POINT, to = NO_POINT;
         ai_root_move(&from, &to, d);
@@ -435,6 +437,45 @@ TEST(AiSearch, PlaysExactlyThePlainAlgorithmAndLeavesThePositionAlone)
         }
     }
     for (int16_t n : phases) EXPECT_GE(n, 40);  // each phase is well represented
+}
+
+TEST(AiNoise, DrawsWhatRandWouldAndHandsTheGeneratorBack)
+{
+    // After any seed, a stretch drawn by the search is the stretch rand() gives, and rand()
+    // then carries on exactly where the search stopped.
+    for (unsigned seed : {1u, 2u, 7u, 12345u, 4000000000u}) {
+        for (int16_t stretch : {0, 1, 30, 31, 32, 1000}) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << stretch << " draws");
+            srand(seed);
+            std::vector<int> want;
+            for (int16_t i = 0; i < stretch + 40; i++) want.push_back(rand());
+            srand(seed);
+            ai_noise_attach();
+            ASSERT_NE(ai_noise_state, nullptr);  // the fast path is the one under test
+            std::vector<int> got;
+            for (int16_t i = 0; i < stretch; i++) got.push_back(ai_noise_next());
+            ai_noise_detach();
+            for (int16_t i = 0; i < 40; i++) got.push_back(rand());
+            EXPECT_EQ(got, want);
+        }
+    }
+}
+
+TEST(AiRows, SearchRowTestAgreesWithTheBoardRule)
+{
+    // Every pattern of the two other points of both rows through each point.
+    board_build_neighbours();
+    for (Point p = 0; p < POINT_COUNT; p++) {
+        const uint8_t *q = ai_row_partners.point[p];
+        for (int16_t pattern = 0; pattern < 3 * 3 * 3 * 3 * 3; pattern++) {
+            std::memset(Board, 0, sizeof Board);
+            int16_t code = pattern;
+            for (int16_t i = 0; i < 4; i++, code /= 3) Board[q[i]] = static_cast<int16_t>(code % 3 - 1);
+            Board[p] = static_cast<int16_t>(code - 1);  // never read by either
+            for (Side s = 0; s < 2; s++)
+                EXPECT_EQ(ai_in_row(board_piece_value(s), p), board_in_row(s, p)) << "point " << p << " pattern " << pattern;
+        }
+    }
 }
 
 TEST(AiSearch, NoiseIsTheLibraryGeneratorFromAFreshStart)
