@@ -9,6 +9,23 @@
 
 namespace {
 
+// A run never changes its mode, so the arrow's buffers are sized by the mode of its first
+// selection. Tests change modes in any order: the arrow is selected first in the mode with
+// the most planes.
+class ArrowFirstInSixteenColours : public ::testing::Environment {
+public:
+    void SetUp() override {
+        PcSettings s;
+        s.virtual_clock = true;
+        pc_power_on(s);
+        gfx_set_mode(16);
+        pointer_set_style(POINTER_ARROW);
+        pointer_set_style(POINTER_CROSS);
+    }
+};
+
+const auto* arrow_first = ::testing::AddGlobalTestEnvironment(new ArrowFirstInSixteenColours);
+
 class PointerTest : public TableTest {
 protected:
     void table_in(const char* adapters, VideoMode mode) {
@@ -22,7 +39,6 @@ protected:
     }
 };
 
-// The arrow is selected in mode 16 first: its buffers are sized by the first mode that asks.
 TEST_F(PointerTest, ArrowStaysOnThe350RowScreen) {
     table_in("vga", 16);
     pointer_set_style(POINTER_ARROW);
