@@ -31,6 +31,10 @@ struct PcSettings {
 
 extern PcSettings pc_settings;
 
+// Fits the adapters named as VELDAR_ADAPTER names them ("vga", "cga+hercules", "none", ...)
+// in place of those fitted before; false for a name it does not know.
+bool pc_settings_adapters(const std::string& names, PcSettings& settings);
+
 // Reads VELDAR_... into settings; false and a message for a value it cannot use.
 bool pc_settings_from_env(PcSettings& settings, std::string& error);
 
