@@ -188,6 +188,8 @@ void ScriptHost::poll_input(PcPoll what) {
         waiting_for_ |= 1u << what;
         return;
     }
+    // Input goes to a program that is waiting for it, not to one that has just had some.
+    if (pc_quiet_input_polls() == 0) return;
     const Command& c = commands_[next_];
     switch (c.kind) {
     case KEY:

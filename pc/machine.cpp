@@ -42,6 +42,7 @@ QuietHost quiet_host;
 PcHost* host = &quiet_host;
 bool screen_in_use = false;
 int polls_without_news = 0;
+int input_polls_without_news = 0;
 
 } // namespace
 
@@ -53,6 +54,7 @@ void pc_power_on(const PcSettings& settings) {
     pc_settings = settings;
     screen_in_use = false;
     polls_without_news = 0;
+    input_polls_without_news = 0;
     quiet_host.reset();
     video_power_on();
     keyboard_power_on();
@@ -66,7 +68,10 @@ void machine_screen_needed() {
     host->screen_needed();
 }
 
+int pc_quiet_input_polls() { return input_polls_without_news; }
+
 void machine_poll_result(PcPoll what, bool something_new) {
+    if (what != POLL_CLOCK) input_polls_without_news = something_new ? 0 : input_polls_without_news + 1;
     if (something_new) {
         polls_without_news = 0;
         return;

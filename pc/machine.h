@@ -67,6 +67,10 @@ public:
     virtual void mouse_moved_by_program(int16_t x, int16_t y) { (void)x, (void)y; }
 };
 
+// Keyboard and mouse polls in a row, before the one being made, that found nothing new. A host
+// that feeds scripted input waits until the program shows that it is waiting.
+int pc_quiet_input_polls();
+
 // The host that the machine serves; nullptr gives a quiet machine with a real clock and no input,
 // which is what tests use unless they install a host of their own.
 void pc_set_host(PcHost* host);

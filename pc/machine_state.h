@@ -2,6 +2,7 @@
 #pragma once
 
 #include "pc/machine.h"
+#include "pc/pc.h"
 
 #include <cstdint>
 

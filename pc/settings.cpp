@@ -60,7 +60,8 @@ bool parse_version(const std::string& value, PcSettings& s) {
     return true;
 }
 
-bool parse_memory(std::string value, PcSettings& s) {
+bool parse_memory(const std::string& text, PcSettings& s) {
+    std::string value = text;
     unsigned long factor = 1;
     if (!value.empty() && value.back() == 'k') {
         factor = 1024;

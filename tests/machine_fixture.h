@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/script_host.h"
+#include "gfx/gfx.h"
 #include "pc/machine.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,9 @@ protected:
         PcSettings s = settings;
         s.virtual_clock = true;
         pc_power_on(s);
+        // The mouse driver's ranges follow the screen, as after a graphics mode set.
+        screen_width = 640;
+        screen_height = 350;
         std::string error;
         ASSERT_TRUE(host.load_text(script, "test script", error)) << error;
         pc_set_host(&host);

@@ -55,13 +55,13 @@ TEST_F(DosTest, ConsoleOutputAlsoReachesTheTextScreen) {
 
 TEST_F(DosTest, AllocationCountsAgainstFreeMemory) {
     PcSettings s;
-    s.free_memory = 64 * 1024 + 1000;
+    s.free_memory = 64 * 1024 + 1008;
     power_on(s);
     EXPECT_NE(dos_alloc(990), nullptr); // rounded up to 992
     EXPECT_NE(dos_alloc(8), nullptr);
     EXPECT_EQ(dos_alloc(1), nullptr);
     power_on(s);
-    EXPECT_NE(dos_alloc(1000), nullptr);
+    EXPECT_NE(dos_alloc(1008), nullptr);
 }
 
 TEST_F(DosTest, TimeOfDayComesFromTheVirtualClock) {

@@ -27,8 +27,6 @@ TEST_F(MouseTest, ResetAnswersOnlyWhenAMouseIsFitted) {
 }
 
 TEST_F(MouseTest, PositionsAreEightTimesFinerThanPixelsAndKeptInRange) {
-    screen_width = 640;
-    screen_height = 350;
     ASSERT_EQ(mouse_init(), 1);
     int16_t x, y;
     pc_mouse_place(349, 639);
@@ -58,11 +56,12 @@ TEST_F(MouseTest, SettingThePositionTellsTheHost) {
 
 TEST_F(MouseTest, WaitReleaseDiscardsKeysUntilTheButtonIsUp) {
     mouse_init();
-    use_script("press\nwait 3\nkey a\nrelease\n");
+    pc_mouse_buttons(1);
+    use_script("wait 3\nkey a\nrelease\n");
     mouse_wait_release();
     int16_t x, y;
     EXPECT_EQ(mouse_read(&x, &y) & BUTTON_LEFT, 0);
-    EXPECT_EQ(host.commands_done(), 4u);
+    EXPECT_EQ(host.commands_done(), 3u);
     PcRegs regs;
     regs.set_ah(0x01);
     pc_int(0x16, regs);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace {
 
@@ -41,17 +42,24 @@ TEST_F(ScriptTest, KeysByCharacterNameAndWord) {
     for (uint16_t word : expected) EXPECT_EQ(kbd_read(), word);
 }
 
-TEST_F(ScriptTest, EachInputCommandWaitsForItsOwnPoll) {
+// Input reaches the program only once it polls without news, one command at a time.
+TEST_F(ScriptTest, EachInputCommandWaitsForAWaitingPoll) {
     mouse_init();
     use_script("click 10 20\nmouse 30 40\n");
-    int16_t x, y;
-    EXPECT_EQ(mouse_read(&x, &y), 1);
-    EXPECT_EQ(x, 160);
-    EXPECT_EQ(y, 80);
-    EXPECT_EQ(mouse_read(&x, &y), 0); // the click's release
-    EXPECT_EQ(mouse_read(&x, &y), 0);
-    EXPECT_EQ(x, 320);
-    EXPECT_EQ(y, 240);
+    struct State {
+        int16_t buttons, x, y;
+        bool operator==(const State&) const = default;
+    };
+    std::vector<State> seen;
+    State last{-1, -1, -1};
+    for (int poll = 0; poll < 12; ++poll) {
+        State now{};
+        now.buttons = mouse_read(&now.x, &now.y);
+        if (!(now == last)) seen.push_back(now);
+        last = now;
+    }
+    const std::vector<State> expected = {{0, 320, 100}, {1, 160, 80}, {0, 160, 80}, {0, 320, 240}};
+    EXPECT_EQ(seen, expected);
 }
 
 TEST_F(ScriptTest, UsedUpScriptEndsAWaitingProgram) {

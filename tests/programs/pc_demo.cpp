@@ -41,6 +41,14 @@ int demo(int, char**) {
     PcRegs mouse;
     mouse.ax = 0;
     pc_int(0x33, mouse);
+    // Ranges of eight units a pixel, as the game sets them.
+    mouse.ax = 7;
+    mouse.cx = 0;
+    mouse.dx = 640 * 8;
+    pc_int(0x33, mouse);
+    mouse.ax = 8;
+    mouse.dx = 350 * 8;
+    pc_int(0x33, mouse);
     int buttons = 0, x = 0, y = 0;
     do {
         mouse.ax = 3;
