@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <thread>
 
 namespace {
@@ -62,6 +63,13 @@ void window_open(Screen& s) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) window_fail("cannot open a window");
+    // SDL falls back to drawing nowhere when it finds no display; only on request is that right.
+    std::string driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked)) {
+        SDL_SetError("no display found (is DISPLAY set?)");
+        window_fail("cannot open a window");
+    }
     int w, h;
     window_size_for_scale(pc_settings.scale > 0 ? pc_settings.scale : window_fitting_scale(), w,
                           h);

@@ -42,19 +42,17 @@ void WindowHost::poll_input(PcPoll what) {
         std::lock_guard<std::mutex> hold(shared_.lock);
         seen_arrivals_ = shared_.arrivals;
         // A button change reaches the driver only when the program reads the mouse, one change
-        // per read: a press and its release both reach the program even when they came
-        // between two of its reads. The moves after a held change wait behind it, so a press
-        // lands where it was made; keys do not wait.
-        bool buttons_taken = false, mouse_held = false;
+        // per read, and the mouse input after it waits for the next read: a press and its
+        // release both reach the program even when they came between two of its reads, and a
+        // press is seen where it was made. Keys do not wait.
+        bool mouse_done = false;
         for (auto it = shared_.input.begin(); it != shared_.input.end();) {
-            if (it->kind == WindowInput::BUTTONS) {
-                if (what != POLL_MOUSE || buttons_taken) {
-                    mouse_held = true;
-                    ++it;
-                    continue;
-                }
-                buttons_taken = true;
-            } else if (it->kind == WindowInput::PLACE && mouse_held) {
+            bool take = it->kind == WindowInput::KEY || !mouse_done;
+            if (take && it->kind == WindowInput::BUTTONS) {
+                take = what == POLL_MOUSE;
+                mouse_done = true;
+            }
+            if (!take) {
                 ++it;
                 continue;
             }
@@ -75,12 +73,8 @@ void WindowHost::idle(PcPoll what) {
     publish(true);
     std::unique_lock<std::mutex> hold(shared_.lock);
     shared_.changed.wait_for(hold, REST, [&] {
-        if (shared_.arrivals != seen_arrivals_) return true;
-        // A button change held back for the next read of the mouse.
-        if (what != POLL_MOUSE) return false;
-        for (const WindowInput& in : shared_.input)
-            if (in.kind == WindowInput::BUTTONS) return true;
-        return false;
+        // New input, or mouse input held back for the next read of the mouse.
+        return shared_.arrivals != seen_arrivals_ || (what == POLL_MOUSE && !shared_.input.empty());
     });
 }
 

@@ -1,9 +1,9 @@
 // A program for the PC that the window test runs: it shows a known 16-colour picture written
 // straight into the EGA's registers and memory, then reports every key word and every change
-// of the mouse driver's state on standard output until Esc. With any argument it only prints
-// a line and ends, without ever touching the screen.
-#include "app/window.h"
-#include "pc/machine.h"
+// of the mouse driver's state on standard output until Esc, which ends it with status 7.
+// "quiet" only prints a line and ends, without ever touching the screen; "busy" shows the
+// picture and then reads nothing but the clock for ever, as the computer's search does.
+#include "app/run.h"
 #include "pc/pc.h"
 
 #include <cstdio>
@@ -75,13 +75,24 @@ void demo_mouse_setup() {
     pc_int(0x33, regs);
 }
 
-int demo_main(int argc, char**) {
+void demo_busy() {
+    std::printf("busy\n");
+    for (;;) {
+        PcRegs regs;
+        regs.ax = 0x2C00;
+        pc_int(0x21, regs);
+    }
+}
+
+int demo_main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
-    if (argc > 1) {
+    std::string mode = argc > 1 ? argv[1] : "";
+    if (mode == "quiet") {
         std::printf("window_demo: no screen wanted\n");
         return 0;
     }
     demo_draw();
+    if (mode == "busy") demo_busy();
     demo_mouse_setup();
     std::printf("ready\n");
     uint16_t last_x = 0xFFFF, last_y = 0xFFFF, last_buttons = 0xFFFF;
@@ -109,12 +120,4 @@ int demo_main(int argc, char**) {
 
 } // namespace
 
-int main(int argc, char** argv) {
-    std::string error;
-    if (!pc_settings_from_env(pc_settings, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 2;
-    }
-    pc_power_on(pc_settings);
-    return window_run(demo_main, argc, argv);
-}
+int main(int argc, char** argv) { return veldar_run(demo_main, argc, argv); }
