@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
 
@@ -59,6 +60,23 @@ int window_fitting_scale() {
     return 1;
 }
 
+// Whether the renderer is OpenGL done in software (Mesa's llvmpipe and its kin).
+int window_gl_is_software(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0)
+        return 0;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (get_string == nullptr) return 0;
+    constexpr unsigned GL_RENDERER_NAME = 0x1F01;
+    const char* name = reinterpret_cast<const char*>(get_string(GL_RENDERER_NAME));
+    if (name == nullptr) return 0;
+    return std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") ||
+                   std::strstr(name, "Software Rasterizer")
+               ? 1
+               : 0;
+}
+
 void window_open(Screen& s) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -79,6 +97,13 @@ void window_open(Screen& s) {
                                 SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (s.window == nullptr) window_fail("cannot open a window");
     s.renderer = SDL_CreateRenderer(s.window, -1, 0);
+    if (s.renderer != nullptr && SDL_getenv("SDL_RENDER_DRIVER") == nullptr &&
+        window_gl_is_software(s.renderer)) {
+        // OpenGL drawn by the CPU costs far more for each picture than SDL's own drawing.
+        SDL_DestroyRenderer(s.renderer);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (s.renderer == nullptr) window_fail("cannot draw in the window");
     SDL_StopTextInput();
 }
