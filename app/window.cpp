@@ -89,12 +89,11 @@ void window_open(Screen& s) {
         window_fail("cannot open a window");
     }
     int w, h;
-    window_size_for_scale(pc_settings.scale > 0 ? pc_settings.scale : window_fitting_scale(), w,
-                          h);
+    window_size_for_scale(pc_settings.scale > 0 ? pc_settings.scale : window_fitting_scale(), w, h);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (pc_settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    s.window = SDL_CreateWindow("Nine Men's Morris", SDL_WINDOWPOS_CENTERED,
-                                SDL_WINDOWPOS_CENTERED, w, h, flags);
+    s.window = SDL_CreateWindow("Nine Men's Morris", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                w, h, flags);
     if (s.window == nullptr) window_fail("cannot open a window");
     s.renderer = SDL_CreateRenderer(s.window, -1, 0);
     if (s.renderer != nullptr && SDL_getenv("SDL_RENDER_DRIVER") == nullptr &&
@@ -141,7 +140,9 @@ void window_upload(Screen& s) {
     s.dirty = true;
 }
 
-SDL_Rect window_sdl_rect(const WindowRect& r) { return {r.x, r.y, r.w, r.h}; }
+SDL_Rect window_sdl_rect(const WindowRect& r) {
+    return {r.x, r.y, r.w, r.h};
+}
 
 void window_draw(Screen& s) {
     double xf, yf;
@@ -214,16 +215,21 @@ void window_warp(Screen& s) {
 
 uint8_t window_button_bit(uint8_t sdl_button) {
     switch (sdl_button) {
-    case SDL_BUTTON_LEFT: return 1;
-    case SDL_BUTTON_RIGHT: return 2;
-    case SDL_BUTTON_MIDDLE: return 4;
-    default: return 0;
+    case SDL_BUTTON_LEFT:
+        return 1;
+    case SDL_BUTTON_RIGHT:
+        return 2;
+    case SDL_BUTTON_MIDDLE:
+        return 4;
+    default:
+        return 0;
     }
 }
 
 void window_event(Screen& s, WindowShared& shared, const SDL_Event& e) {
     switch (e.type) {
-    case SDL_QUIT: window_closed();
+    case SDL_QUIT:
+        window_closed();
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) window_closed();
         if (e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_EXPOSED)
@@ -246,7 +252,9 @@ void window_event(Screen& s, WindowShared& shared, const SDL_Event& e) {
         if (in.key != 0) window_send(shared, in);
         break;
     }
-    case SDL_MOUSEMOTION: window_pointer_at(s, shared, e.motion.x, e.motion.y); break;
+    case SDL_MOUSEMOTION:
+        window_pointer_at(s, shared, e.motion.x, e.motion.y);
+        break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         window_pointer_at(s, shared, e.button.x, e.button.y);
@@ -260,7 +268,8 @@ void window_event(Screen& s, WindowShared& shared, const SDL_Event& e) {
         window_send(shared, in);
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -301,7 +310,8 @@ int window_serve(WindowShared& shared) {
         SDL_Event e;
         if (SDL_WaitEvent(&e)) {
             window_event(s, shared, e);
-            while (SDL_PollEvent(&e)) window_event(s, shared, e);
+            while (SDL_PollEvent(&e))
+                window_event(s, shared, e);
         }
     }
     window_close(s);

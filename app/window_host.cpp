@@ -62,9 +62,15 @@ void WindowHost::poll_input(PcPoll what) {
     }
     for (const WindowInput& in : taken) {
         switch (in.kind) {
-        case WindowInput::KEY: pc_key_press(in.key); break;
-        case WindowInput::PLACE: pc_mouse_place(in.row, in.col); break;
-        case WindowInput::BUTTONS: pc_mouse_buttons(in.buttons); break;
+        case WindowInput::KEY:
+            pc_key_press(in.key);
+            break;
+        case WindowInput::PLACE:
+            pc_mouse_place(in.row, in.col);
+            break;
+        case WindowInput::BUTTONS:
+            pc_mouse_buttons(in.buttons);
+            break;
         }
     }
 }

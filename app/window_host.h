@@ -15,9 +15,9 @@
 struct WindowInput {
     enum Kind : uint8_t { KEY, PLACE, BUTTONS };
     Kind kind = KEY;
-    uint16_t key = 0;          // KEY: the BIOS key word
-    int16_t row = 0, col = 0;  // PLACE: the picture pixel under the host pointer
-    uint8_t buttons = 0;       // BUTTONS: the state of all three
+    uint16_t key = 0;         // KEY: the BIOS key word
+    int16_t row = 0, col = 0; // PLACE: the picture pixel under the host pointer
+    uint8_t buttons = 0;      // BUTTONS: the state of all three
 };
 
 // Everything the window's thread and the program's thread share, each field under `lock`.
@@ -40,7 +40,7 @@ struct WindowShared {
 void window_wake(WindowShared& shared);
 
 class WindowHost : public PcHost {
-public:
+  public:
     explicit WindowHost(WindowShared& shared);
     void poll_input(PcPoll what) override;
     void idle(PcPoll what) override;
@@ -51,7 +51,7 @@ public:
     // The program has returned with this status.
     void program_ended(int status);
 
-private:
+  private:
     // Renders the picture and hands it over if it has changed; unless `now_anyway`, not more
     // often than the monitor's refresh.
     void publish(bool now_anyway);

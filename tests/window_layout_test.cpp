@@ -39,7 +39,8 @@ TEST(WindowLayout, PixelsAndWindowPointsMapBothWays) {
     for (const auto& win : windows) {
         WindowLayout l = window_layout(win[0], win[1]);
         for (const auto& pic : pictures) {
-            // A picture shown smaller than its resolution loses pixels; one shown larger loses none.
+            // A picture shown smaller than its resolution loses pixels; one shown larger loses
+            // none.
             bool every_pixel_shown = l.picture.w >= pic[0] && l.picture.h >= pic[1];
             for (int16_t row = 0; every_pixel_shown && row < pic[1]; row += 7) {
                 for (int16_t col = 0; col < pic[0]; col += 5) {

@@ -120,4 +120,6 @@ int demo_main(int argc, char** argv) {
 
 } // namespace
 
-int main(int argc, char** argv) { return veldar_run(demo_main, argc, argv); }
+int main(int argc, char** argv) {
+    return veldar_run(demo_main, argc, argv);
+}
