@@ -183,11 +183,12 @@ expect "mouse 1608 808 0"
 xdotool key --window "$wid" alt+Return
 xdotool key --window "$wid" alt+Return
 xdotool key --window "$wid" Escape
-# The window moved under the host pointer meanwhile, which moved the mouse.
-while [ "$(sed -n "$((seen + 1))p" "$log")" != "key 011b" ] &&
-    sed -n "$((seen + 1))p" "$log" | grep -q '^mouse '; do
-    seen=$((seen + 1))
+# The window moved under the host pointer meanwhile, which may have moved the mouse.
+for _ in $(seq 100); do
+    tail -n +$((seen + 1)) "$log" | grep -q '^key 011b$' && break
+    sleep 0.1
 done
+while sed -n "$((seen + 1))p" "$log" | grep -q '^mouse '; do seen=$((seen + 1)); done
 expect "key 011b"
 status=0
 wait "$app" || status=$?
