@@ -36,10 +36,11 @@ struct Screen {
     int warp_x = 0, warp_y = 0;
 };
 
+// Status 2, as for any machine that cannot be set up: 1 belongs to the program's start-up checks.
 [[noreturn]] void window_fail(const char* what) {
     std::fflush(stdout);
     std::fprintf(stderr, "Nine Men's Morris: %s: %s\n", what, SDL_GetError());
-    std::_Exit(1);
+    std::_Exit(2);
 }
 
 // The program may be deep in the computer's search, which never looks at input: it cannot be
