@@ -15,6 +15,9 @@ extern int16_t colour_mask;
 extern int16_t saved_text_mode; // the BIOS mode current when gfx_set_mode was called
 
 VideoMode gfx_detect();
+// The probe's clock: seconds x 100 + hundredths, and a wait of at least n hundredths on it.
+int16_t gfx_time_of_minute();
+void gfx_delay(int16_t hundredths);
 void gfx_set_mode(VideoMode mode);
 void gfx_restore_text_mode();
 

@@ -31,6 +31,10 @@ struct PcSettings {
 
 extern PcSettings pc_settings;
 
+// Fits the adapters named as VELDAR_ADAPTER names them ("vga", "cga+hercules", "none", ...)
+// in place of those fitted before; false for a name it does not know.
+bool pc_settings_adapters(const std::string& names, PcSettings& settings);
+
 // Reads VELDAR_... into settings; false and a message for a value it cannot use.
 bool pc_settings_from_env(PcSettings& settings, std::string& error);
 
@@ -63,6 +67,10 @@ public:
     virtual void mouse_moved_by_program(int16_t x, int16_t y) { (void)x, (void)y; }
 };
 
+// Keyboard and mouse polls in a row, before the one being made, that found nothing new. A host
+// that feeds scripted input waits until the program shows that it is waiting.
+int pc_quiet_input_polls();
+
 // The host that the machine serves; nullptr gives a quiet machine with a real clock and no input,
 // which is what tests use unless they install a host of their own.
 void pc_set_host(PcHost* host);
@@ -72,6 +80,19 @@ PcHost* pc_host();
 struct PcExit {
     int status;
 };
+
+// Input arriving at the machine, as the keyboard's and the mouse's interrupt handlers deliver it.
+// Call these only on the program's thread, from PcHost::poll_input.
+// False when the BIOS buffer is full (15 keys) and the key is lost.
+bool pc_key_press(uint16_t key_word);
+// The host pointer is over pixel (row, col) of the picture: the driver position becomes
+// (col x 8, row x 8), kept inside the driver's ranges.
+void pc_mouse_place(int16_t row, int16_t col);
+void pc_mouse_buttons(uint8_t buttons); // bit 0 left, bit 1 right, bit 2 middle
+
+// The real time of day in hundredths since midnight, moving in steps of the BIOS timer
+// (about 18.2 ticks a second), counted from the host's local time when the machine started.
+uint32_t pc_real_time_of_day();
 
 // Runs a program as DOS would start it: the start-up's own checks ("DOS 1.xx not supported",
 // "Not enough memory", "Only 32 args allowed", each with status 1), then the program. Returns

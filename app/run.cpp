@@ -1,0 +1,31 @@
+#include "app/run.h"
+
+#include "app/script_host.h"
+#include "pc/machine.h"
+
+#include <cstdio>
+#include <string>
+
+int veldar_run(int (*program)(int argc, char** argv), int argc, char** argv) {
+    PcSettings settings;
+    std::string error;
+    if (!pc_settings_from_env(settings, error)) {
+        std::fprintf(stderr, "veldar: %s\n", error.c_str());
+        return 2;
+    }
+    pc_power_on(settings);
+    if (settings.script.empty()) {
+        std::fprintf(stderr, "veldar: there is no window yet; run with VELDAR_SCRIPT=FILE\n");
+        return 2;
+    }
+    ScriptHost host;
+    if (!host.load_file(settings.script, error)) {
+        std::fprintf(stderr, "veldar: %s\n", error.c_str());
+        return 2;
+    }
+    pc_set_host(&host);
+    int status = pc_run_program(program, argc, argv);
+    host.finish();
+    pc_set_host(nullptr);
+    return status;
+}

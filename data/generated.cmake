@@ -1,0 +1,21 @@
+# Tables generated from the readable data files at build time.
+set(VELDAR_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
+file(MAKE_DIRECTORY ${VELDAR_GENERATED_DIR})
+
+# The game's 8 x 14 table keeps ink only on the four arrows and on 32 to 127.
+set(VELDAR_BITMAP_FONTS
+  "font_8x8\;8\;129\;"
+  "font_8x14\;14\;128\;24-27,32-127")
+foreach(font ${VELDAR_BITMAP_FONTS})
+  list(GET font 0 name)
+  list(GET font 1 rows)
+  list(GET font 2 count)
+  list(GET font 3 ink)
+  add_custom_command(
+    OUTPUT ${VELDAR_GENERATED_DIR}/${name}.cpp
+    COMMAND bitmap_font_gen ${CMAKE_CURRENT_LIST_DIR}/${name}.txt ${rows}
+            ${VELDAR_GENERATED_DIR}/${name}.cpp rom_${name} ${name} ${count} ${ink}
+    DEPENDS bitmap_font_gen ${CMAKE_CURRENT_LIST_DIR}/${name}.txt
+    COMMENT "Generating the ${name} tables")
+  list(APPEND VELDAR_SOURCES ${VELDAR_GENERATED_DIR}/${name}.cpp)
+endforeach()

@@ -1,0 +1,114 @@
+// DOS: the time of day, the version, console output, program exit and conventional memory.
+#include "pc/machine_state.h"
+#include "pc/pc.h"
+#include "pc/video.h"
+
+#include <chrono>
+#include <cstdarg>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+namespace {
+
+constexpr uint32_t HUNDREDTHS_PER_DAY = 24u * 60 * 60 * 100;
+// The BIOS timer ticks 1193180 / 65536 times a second and DOS works the time out from the count.
+constexpr double TICKS_PER_SECOND = 1193180.0 / 65536.0;
+
+// Conventional memory is only counted here; the blocks themselves come from the host's heap, so
+// that a block a module keeps across a power-on of the tests stays its own.
+constexpr uint32_t CONVENTIONAL_BYTES = 640 * 1024;
+uint32_t heap_used = 0;
+
+std::chrono::steady_clock::time_point started;
+double seconds_at_start = 0;
+uint32_t last_time_read = 0xFFFFFFFF;
+
+double local_seconds_since_midnight() {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
+}
+
+} // namespace
+
+void dos_power_on() {
+    heap_used = 0;
+    started = std::chrono::steady_clock::now();
+    seconds_at_start = local_seconds_since_midnight();
+    last_time_read = 0xFFFFFFFF;
+}
+
+uint32_t pc_real_time_of_day() {
+    std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
+    auto ticks = static_cast<uint64_t>((seconds_at_start + elapsed.count()) * TICKS_PER_SECOND);
+    auto hundredths = static_cast<uint64_t>(ticks / TICKS_PER_SECOND * 100.0);
+    return static_cast<uint32_t>(hundredths % HUNDREDTHS_PER_DAY);
+}
+
+void dos_services(PcRegs& regs) {
+    switch (regs.ah()) {
+    case 0x2C: {
+        uint32_t now = pc_host()->time_of_day() % HUNDREDTHS_PER_DAY;
+        machine_poll_result(POLL_CLOCK, now != last_time_read);
+        last_time_read = now;
+        regs.set_ch(static_cast<uint8_t>(now / 360000));
+        regs.set_cl(static_cast<uint8_t>(now / 6000 % 60));
+        regs.set_dh(static_cast<uint8_t>(now / 100 % 60));
+        regs.set_dl(static_cast<uint8_t>(now % 100));
+        break;
+    }
+    case 0x30:
+        regs.set_al(pc_settings.dos_major);
+        regs.set_ah(pc_settings.dos_minor);
+        break;
+    case 0x4C:
+        dos_exit(regs.al());
+    default:
+        break;
+    }
+}
+
+void dos_write(const char* text, size_t length) {
+    std::fwrite(text, 1, length, stdout);
+    std::fflush(stdout);
+    // DOS writes a line end as CR LF on the screen.
+    for (size_t i = 0; i < length; ++i) {
+        if (text[i] == '\n') video_teletype('\r');
+        video_teletype(text[i]);
+    }
+}
+
+void dos_puts(const char* text) {
+    size_t length = 0;
+    while (text[length]) ++length;
+    dos_write(text, length);
+}
+
+void dos_printf(const char* format, ...) {
+    char text[1024];
+    va_list args;
+    va_start(args, format);
+    int length = std::vsnprintf(text, sizeof text, format, args);
+    va_end(args);
+    if (length < 0) return;
+    dos_write(text, std::min(static_cast<size_t>(length), sizeof text - 1));
+}
+
+void dos_exit(int status) {
+    std::fflush(stdout);
+    throw PcExit{status};
+}
+
+void* dos_alloc(size_t bytes) {
+    uint32_t heap_size = std::min(pc_settings.free_memory, CONVENTIONAL_BYTES);
+    heap_size = heap_size > PROGRAM_BYTES ? heap_size - PROGRAM_BYTES : 0;
+    // DOS hands memory out in paragraphs of 16 bytes.
+    size_t rounded = (bytes + 15) & ~size_t{15};
+    if (rounded > heap_size - heap_used) return nullptr;
+    void* block = std::calloc(1, rounded);
+    if (block) heap_used += static_cast<uint32_t>(rounded);
+    return block;
+}
