@@ -1,6 +1,8 @@
 // Every drawing call goes to the driver of the current mode; a mode without one draws nothing.
+#include "gfx/cga/cga.h"
 #include "gfx/driver.h"
 #include "gfx/gfx.h"
+#include "gfx/hercules/hercules.h"
 
 namespace {
 
@@ -11,7 +13,8 @@ struct ModeDriver {
 
 // In the order the modes are searched. Modes whose driver is not built draw nothing.
 const ModeDriver mode_drivers[] = {
-    {0, nullptr}, {4, nullptr}, {6, nullptr}, {15, nullptr}, {16, nullptr}, {18, nullptr},
+    {0, &herc_driver}, {4, &cga4_driver}, {6, &cga2_driver},
+    {15, nullptr},     {16, nullptr},     {18, nullptr},
 };
 
 const GfxDriver* current_driver() {
