@@ -190,7 +190,11 @@ void cga_line(int16_t row0, int16_t col0, int16_t row1, int16_t col1, int16_t co
 }
 
 // Images of one bit per pixel. Each image byte straddles two screen bytes when col mod 8 is not
-// 0; the pair is read and written as one 16-bit word (low byte the left screen byte).
+// 0; the pair is read and written as one 16-bit word, turned so that its bits run left to right.
+inline uint16_t cga_turn(uint16_t word) {
+    return static_cast<uint16_t>(word << 8 | word >> 8);
+}
+
 template <class Layout>
 void cga_put_image(int16_t row, int16_t col, int16_t height, int16_t width, const uint8_t* image) {
     const int16_t bytes = row_bytes(width);
@@ -204,10 +208,8 @@ void cga_put_image(int16_t row, int16_t col, int16_t height, int16_t width, cons
             const uint16_t mask = static_cast<uint16_t>(valid << (8 - shift));
             const uint16_t bits = static_cast<uint16_t>((*image++ & valid) << (8 - shift));
             const uint16_t offset = static_cast<uint16_t>(row_start + k);
-            const uint16_t word = pc_peekw(segment, offset);
-            const uint16_t pair = static_cast<uint16_t>((word << 8 | word >> 8) & 0xFFFF);
-            const uint16_t merged = static_cast<uint16_t>((pair & ~mask) | bits);
-            pc_pokew(segment, offset, static_cast<uint16_t>((merged << 8 | merged >> 8) & 0xFFFF));
+            const uint16_t pair = cga_turn(pc_peekw(segment, offset));
+            pc_pokew(segment, offset, cga_turn(static_cast<uint16_t>((pair & ~mask) | bits)));
         }
         row_start = Layout::down(row_start);
     }
@@ -222,8 +224,7 @@ void cga_get_image(int16_t row, int16_t col, int16_t height, int16_t width, uint
     uint16_t row_start = cga_address<Layout, 1>(row, col);
     for (int16_t r = 0; r < height; ++r) {
         for (int16_t k = 0; k < bytes; ++k) {
-            const uint16_t word = pc_peekw(segment, static_cast<uint16_t>(row_start + k));
-            const uint16_t pair = static_cast<uint16_t>((word << 8 | word >> 8) & 0xFFFF);
+            const uint16_t pair = cga_turn(pc_peekw(segment, static_cast<uint16_t>(row_start + k)));
             *image++ = static_cast<uint8_t>((pair << shift) >> 8);
         }
         row_start = Layout::down(row_start);
