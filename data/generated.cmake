@@ -19,3 +19,11 @@ foreach(font ${VELDAR_BITMAP_FONTS})
     COMMENT "Generating the ${name} tables")
   list(APPEND VELDAR_SOURCES ${VELDAR_GENERATED_DIR}/${name}.cpp)
 endforeach()
+
+add_custom_command(
+  OUTPUT ${VELDAR_GENERATED_DIR}/stroke_font.cpp
+  COMMAND stroke_font_gen ${CMAKE_CURRENT_LIST_DIR}/stroke_font.txt
+          ${VELDAR_GENERATED_DIR}/stroke_font.cpp
+  DEPENDS stroke_font_gen ${CMAKE_CURRENT_LIST_DIR}/stroke_font.txt
+  COMMENT "Generating the stroke font tables")
+list(APPEND VELDAR_SOURCES ${VELDAR_GENERATED_DIR}/stroke_font.cpp)

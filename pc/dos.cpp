@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <vector>
 
 namespace {
 
@@ -20,6 +21,9 @@ constexpr double TICKS_PER_SECOND = 1193180.0 / 65536.0;
 // that a block a module keeps across a power-on of the tests stays its own.
 constexpr uint32_t CONVENTIONAL_BYTES = 640 * 1024;
 uint32_t heap_used = 0;
+// Every block stays the machine's for the whole run, as DOS memory that is never given back;
+// the list outlives the program's static objects too.
+std::vector<void*>& blocks = *new std::vector<void*>;
 
 std::chrono::steady_clock::time_point started;
 double seconds_at_start = 0;
@@ -109,6 +113,8 @@ void* dos_alloc(size_t bytes) {
     size_t rounded = (bytes + 15) & ~size_t{15};
     if (rounded > heap_size - heap_used) return nullptr;
     void* block = std::calloc(1, rounded);
-    if (block) heap_used += static_cast<uint32_t>(rounded);
+    if (!block) return nullptr;
+    heap_used += static_cast<uint32_t>(rounded);
+    blocks.push_back(block);
     return block;
 }

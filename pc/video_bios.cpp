@@ -63,9 +63,9 @@ static void clear_memory(const VideoModeInfo& info) {
 
 void video_set_mode(uint8_t mode, bool keep_memory) {
     const VideoModeInfo* info = video_mode_info(mode);
+    // Any mode the BIOS knows is set, whatever the probes found: when they find nothing, the
+    // player's answer at the prompt names the adapter that is really there.
     if (!info) return;
-    if (info->planar && !video_has_planar()) return;
-    if (info->height == 480 && !video_has_vga()) return;
     VideoState& v = video_state;
     v.mode = mode;
     if (!keep_memory) clear_memory(*info);

@@ -78,14 +78,13 @@ static void planar_write(uint16_t offset, uint8_t value) {
 
 uint8_t video_read(uint32_t address) {
     if (address >= 0xA0000 && address < 0xB0000)
-        return video_has_planar() ? planar_read(uint16_t(address - 0xA0000)) : 0xFF;
+        return planar_read(uint16_t(address - 0xA0000));
     if (address >= 0xB0000 && address < 0xC0000) return video_state.low_memory[address - 0xB0000];
     return 0xFF;
 }
 
 void video_write(uint32_t address, uint8_t value) {
     if (address >= 0xA0000 && address < 0xB0000) {
-        if (!video_has_planar()) return;
         planar_write(uint16_t(address - 0xA0000), value);
     } else if (address >= 0xB0000 && address < 0xC0000) {
         video_state.low_memory[address - 0xB0000] = value;

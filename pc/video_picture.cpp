@@ -27,9 +27,10 @@ static void hercules_graphics(PcPicture& picture) {
     }
 }
 
-// The cursor's first and last line in a cell of the given height; false when it is hidden.
-static bool cursor_lines(int cell_height, int& start, int& end) {
-    if (video_state.cursor_start & 0x20) return false;
+// The cursor's first and last line in a cell of the given height; a hidden cursor, or one
+// whose start lies below its end, leaves start above end and so draws nothing.
+static void cursor_lines(int cell_height, int& start, int& end) {
+    if (video_state.cursor_start & 0x20) return;
     start = video_state.cursor_start & 0x1F;
     end = video_state.cursor_end & 0x1F;
     // A shape for the 8-line cell is stretched to the taller cell, underline kept at its foot.
@@ -38,7 +39,6 @@ static bool cursor_lines(int cell_height, int& start, int& end) {
         end += cell_height - 9;
     }
     if (end >= cell_height) end = cell_height - 1;
-    return start <= end;
 }
 
 struct TextCellColours {
@@ -59,19 +59,28 @@ static TextCellColours mono_colours(uint8_t attribute) {
 struct TextLayout {
     int columns, rows;
     int cell_width, cell_height; // in picture pixels; 40-column modes double the glyph
-    const uint8_t* font;
-    int font_height;
+    const uint8_t* font;         // cell_height rows a glyph
     bool mono;
 };
+
+// One line of a cell's pixels, the leftmost in bit cell_width - 1: the glyph's eight, doubled
+// across in the 40-column modes; in the 9-pixel cells the ninth repeats the eighth for the
+// line-drawing characters and is blank otherwise.
+static uint32_t cell_line(uint8_t ch, uint8_t bits, int cell_width) {
+    if (cell_width == 9) return uint32_t(bits << 1) | (ch >= 0xC0 && ch <= 0xDF ? bits & 1 : 0);
+    if (cell_width == 8) return bits;
+    uint32_t doubled = 0;
+    for (int k = 0; k < 8; k++)
+        doubled |= uint32_t((bits >> k) & 1) * 3u << (2 * k);
+    return doubled;
+}
 
 static void draw_text(PcPicture& picture, const TextLayout& layout, bool cursor_visible) {
     VideoState& v = video_state;
     picture_size(picture, layout.columns * layout.cell_width, layout.rows * layout.cell_height);
     const uint8_t* page = video_text_page();
     int cursor_start = 0, cursor_end = -1;
-    if (!cursor_visible || !cursor_lines(layout.cell_height, cursor_start, cursor_end))
-        cursor_end = -1;
-    int x_scale = layout.cell_width >= 16 ? 2 : 1;
+    if (cursor_visible) cursor_lines(layout.cell_height, cursor_start, cursor_end);
     for (int row = 0; row < layout.rows; row++) {
         for (int col = 0; col < layout.columns; col++) {
             uint8_t ch = page[2 * (row * layout.columns + col)];
@@ -86,20 +95,16 @@ static void draw_text(PcPicture& picture, const TextLayout& layout, bool cursor_
                      video_ega_rgb(v.palette[(attribute >> 4) & 7]), false};
             }
             bool cursor_here = row == v.cursor_row && col == v.cursor_col;
-            const uint8_t* glyph = layout.font + ch * layout.font_height;
+            const uint8_t* glyph = layout.font + ch * layout.cell_height;
             for (int line = 0; line < layout.cell_height; line++) {
-                uint8_t bits = line < layout.font_height ? glyph[line] : 0;
-                // The ninth column repeats the eighth for the line-drawing characters.
-                uint16_t wide = uint16_t(bits << 1) | (ch >= 0xC0 && ch <= 0xDF ? bits & 1 : 0);
                 bool solid = (c.underline && line == layout.cell_height - 1) ||
                              (cursor_here && line >= cursor_start && line <= cursor_end);
+                uint32_t pixels = solid ? ~0u : cell_line(ch, glyph[line], layout.cell_width);
                 uint32_t* out = picture.pixels.data() +
                                 size_t(row * layout.cell_height + line) * picture.width +
                                 col * layout.cell_width;
-                int glyph_width = layout.cell_width / x_scale;
                 for (int x = 0; x < layout.cell_width; x++) {
-                    int bit = glyph_width == 9 ? 8 - x : 7 - x / x_scale;
-                    bool on = solid || ((glyph_width == 9 ? wide : bits) >> bit) & 1;
+                    bool on = (pixels >> (layout.cell_width - 1 - x)) & 1;
                     out[x] = on ? c.foreground : c.background;
                 }
             }
@@ -198,7 +203,7 @@ void video_picture(PcPicture& picture, bool cursor_visible) {
     }
     if (info->mode == 7) {
         picture.monochrome = true;
-        TextLayout layout{80, 25, 9, 14, rom_font_8x14, 14, true};
+        TextLayout layout{80, 25, 9, 14, rom_font_8x14, true};
         draw_text(picture, layout, cursor_visible);
         bool mono_card = pc_settings.hercules || pc_settings.mda;
         if (mono_card && !(video_state.herc_mode & 0x08))
@@ -207,8 +212,7 @@ void video_picture(PcPicture& picture, bool cursor_visible) {
         bool cga = video_colour_text_is_cga();
         int cell_width = info->columns == 40 ? 16 : 8;
         TextLayout layout{
-            info->columns, 25,   cell_width, cga ? 8 : 14, cga ? rom_font_8x8 : rom_font_8x14,
-            cga ? 8 : 14,  false};
+            info->columns, 25, cell_width, cga ? 8 : 14, cga ? rom_font_8x8 : rom_font_8x14, false};
         draw_text(picture, layout, cursor_visible);
     } else if (info->planar) {
         planar(picture, *info);

@@ -54,19 +54,15 @@ bool video_port_in(uint16_t port, uint8_t& value) {
     VideoState& v = video_state;
     switch (port) {
     case 0x3C4:
-        if (!video_has_planar()) return false;
         value = v.seq_index;
         return true;
     case 0x3C5:
-        if (!video_has_planar()) return false;
         value = v.seq_index < SEQ_COUNT ? v.seq[v.seq_index] : 0xFF;
         return true;
     case 0x3CE:
-        if (!video_has_planar()) return false;
         value = v.gc_index;
         return true;
     case 0x3CF:
-        if (!video_has_planar()) return false;
         value = v.gc_index < GC_COUNT ? v.gc[v.gc_index] : 0xFF;
         return true;
     case 0x3D4:
@@ -92,19 +88,15 @@ bool video_port_out(uint16_t port, uint8_t value) {
     VideoState& v = video_state;
     switch (port) {
     case 0x3C4:
-        if (!video_has_planar()) return false;
         v.seq_index = value;
         break;
     case 0x3C5:
-        if (!video_has_planar()) return false;
         if (v.seq_index < SEQ_COUNT) v.seq[v.seq_index] = value;
         break;
     case 0x3CE:
-        if (!video_has_planar()) return false;
         v.gc_index = value;
         break;
     case 0x3CF:
-        if (!video_has_planar()) return false;
         if (v.gc_index < GC_COUNT) v.gc[v.gc_index] = value;
         break;
     case 0x3D4:
@@ -118,11 +110,9 @@ bool video_port_out(uint16_t port, uint8_t value) {
         crtc_out(v.crtc_mono, port == 0x3B4, value);
         break;
     case 0x3B8:
-        if (!pc_settings.hercules && !pc_settings.mda) return false;
         herc_mode_out(value);
         break;
     case 0x3BF:
-        if (!pc_settings.hercules) return false;
         v.herc_config = value & 0x03;
         break;
     default:

@@ -1,37 +1,23 @@
 // The display adapters' register model: Graphics Controller, Sequencer and latches on known
 // bytes, the CRT controllers where each adapter answers, and the status ports' retrace bits.
 #include "pc/machine.h"
+#include "pc/pc.h"
 #include "pc/video.h"
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 namespace {
-
-// A machine fitted with exactly the named adapters ("cga hercules"; "" for none).
-PcSettings fitted(const std::string& names) {
-    PcSettings s;
-    s.vga = false;
-    std::istringstream in(names);
-    for (std::string name; in >> name;) {
-        if (name == "vga") s.vga = true;
-        if (name == "vga_mono") s.vga_mono = true;
-        if (name == "ega") s.ega = true;
-        if (name == "cga") s.cga = true;
-        if (name == "hercules") s.hercules = true;
-        if (name == "mda") s.mda = true;
-    }
-    return s;
-}
 
 class Video : public ::testing::Test {
   protected:
     void SetUp() override { power_on("vga"); }
     void TearDown() override { pc_settings = PcSettings{}; }
-    void power_on(const std::string& names) {
-        pc_settings = fitted(names);
+    // Fitted as VELDAR_ADAPTER names it ("cga+hercules"; "none" is a plain MDA).
+    static void power_on(const std::string& names) {
+        pc_settings = PcSettings{};
+        ASSERT_TRUE(pc_settings_adapters(names, pc_settings)) << names;
         video_power_on();
     }
     static void gc(uint8_t index, uint8_t value) {
@@ -185,20 +171,28 @@ TEST_F(Video, RegistersReadBackAndModeSetRestoresDefaults) {
     EXPECT_EQ(value, 0x0F);
 }
 
-TEST_F(Video, PlanarHardwareOnlyOnEgaAndVga) {
-    for (const char* names : {"cga", "hercules", "mda", ""}) {
+TEST_F(Video, SixteenBitWritesPutTheIndexInTheLowByte) {
+    pc_outw(0x3CE, 0x3C08); // Bit Mask
+    pc_outw(0x3C4, 0x0502); // Map Mask
+    pc_outw(0x3CE, 0x0205); // write mode 2
+    video_read(0xA0000);
+    video_write(0xA0000, 0x0F);
+    EXPECT_EQ(pc_inb(0x3CF), 0x02);
+    registers_at_rest();
+    for (int p = 0; p < 4; p++)
+        EXPECT_EQ(plane_byte(0, p), p % 2 ? 0x00 : 0x3C) << "plane " << p;
+}
+
+// The probes see only the adapters fitted, but the drawing hardware answers whatever the program
+// uses: after a prompt, the player's answer names the adapter that is really there.
+TEST_F(Video, DrawingHardwareAnswersWhateverTheProbesFound) {
+    for (const char* names : {"cga", "hercules", "none", "ega"}) {
         SCOPED_TRACE(names);
         power_on(names);
         uint8_t value = 0;
-        EXPECT_FALSE(video_port_out(0x3CE, 8));
-        EXPECT_FALSE(video_port_in(0x3CF, value));
-        EXPECT_FALSE(video_port_out(0x3C4, 2));
-        video_write(0xA0000, 0x12);
-        EXPECT_EQ(video_read(0xA0000), 0xFF);
-    }
-    for (const char* names : {"ega", "vga", "vga_mono"}) {
-        SCOPED_TRACE(names);
-        power_on(names);
+        EXPECT_TRUE(video_port_out(0x3CE, 8));
+        EXPECT_TRUE(video_port_in(0x3CE, value));
+        EXPECT_EQ(value, 8);
         video_write(0xA0000, 0x12);
         EXPECT_EQ(video_read(0xA0000), 0x12);
     }
@@ -209,9 +203,9 @@ TEST_F(Video, CrtcAnswersOnlyWhereItsAdapterIs) {
         const char* names;
         bool colour, mono;
     } cases[] = {
-        {"cga", true, false},         {"ega", true, false}, {"vga", true, false},
-        {"hercules", false, true},    {"mda", false, true}, {"vga_mono", false, true},
-        {"cga hercules", true, true}, {"", false, false},
+        {"cga", true, false},         {"ega", true, false},  {"vga", true, false},
+        {"hercules", false, true},    {"none", false, true}, {"vga-mono", false, true},
+        {"cga+hercules", true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.names);
@@ -245,7 +239,7 @@ TEST_F(Video, StatusPortsRetraceBits) {
         const char* names;
         bool mono_vertical, mono_horizontal, colour;
     } cases[] = {
-        {"hercules", true, true, false}, {"mda", false, true, false}, {"cga", false, false, true},
+        {"hercules", true, true, false}, {"none", false, true, false}, {"cga", false, false, true},
         {"ega", false, false, true},     {"vga", false, false, true},
     };
     for (const Case& c : cases) {
@@ -270,10 +264,6 @@ TEST_F(Video, HerculesGraphicsNeedTheConfigurationSwitch) {
         EXPECT_EQ(video_hercules_graphics_shown(), c.shown)
             << "config " << int(c.config) << " mode " << std::hex << int(c.mode);
     }
-    power_on("mda");
-    EXPECT_FALSE(video_port_out(0x3BF, 0x03));
-    video_port_out(0x3B8, 0x0A);
-    EXPECT_FALSE(video_hercules_graphics_shown());
 }
 
 TEST_F(Video, GenerationMovesWithWrites) {

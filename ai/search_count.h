@@ -1,0 +1,19 @@
+// The roots of the search, counting what they visit; for measuring the search's speed.
+//
+// The counting versions are the same code as ai_root_place, ai_root_move and ai_root_capture,
+// compiled a second time with the counting switched on at compile time, so the roots the game
+// plays with carry no counter at all. Given the same noise sequence (srand), a counting root
+// visits exactly the tree its plain twin visits and chooses the same move.
+#pragma once
+
+#include <cstdint>
+
+#include "game/board.h"
+
+// Moves made (placements, steps, captures) and positions scored by ai_evaluate; never reset here.
+extern uint64_t ai_count_nodes;
+extern uint64_t ai_count_leaves;
+
+void ai_count_root_place(Point *to, int16_t depth);
+void ai_count_root_move(Point *from, Point *to, int16_t depth);
+void ai_count_root_capture(Point *victim, int16_t depth);

@@ -1,0 +1,493 @@
+// The computer's search: what its scores mean, its ties, and that it plays exactly the plain
+// algorithm, leaving the position untouched.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include "ai/noise.h"
+#include "ai/rows.h"
+#include "ai/search.h"
+#include "ai/search_count.h"
+#include "game/board.h"
+
+namespace {
+
+struct Position {
+    int16_t board[POINT_COUNT];
+    int16_t in_hand[2], captured[2];
+};
+
+Position position_now()
+{
+    Position p;
+    std::memcpy(p.board, Board, sizeof Board);
+    std::memcpy(p.in_hand, pieces_in_hand, sizeof pieces_in_hand);
+    std::memcpy(p.captured, pieces_captured, sizeof pieces_captured);
+    return p;
+}
+
+void position_restore(const Position &p)
+{
+    std::memcpy(Board, p.board, sizeof Board);
+    std::memcpy(pieces_in_hand, p.in_hand, sizeof pieces_in_hand);
+    std::memcpy(pieces_captured, p.captured, sizeof pieces_captured);
+}
+
+bool position_same(const Position &a, const Position &b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+// Cells of points 0 to 23 ('x' computer, 'o' human, '.' empty); the pieces neither on the board
+// nor in hand are the captured ones.
+void set_position(const char *cells, int16_t computer_in_hand = 0, int16_t human_in_hand = 0)
+{
+    board_build_neighbours();
+    int16_t on_board[2] = {0, 0};
+    for (Point p = 0; p < POINT_COUNT; p++) {
+        Board[p] = cells[p] == 'x' ? -1 : cells[p] == 'o' ? 1 : 0;
+        if (Board[p] != 0) on_board[Board[p] > 0 ? SIDE_HUMAN : SIDE_COMPUTER]++;
+    }
+    pieces_in_hand[SIDE_COMPUTER] = computer_in_hand;
+    pieces_in_hand[SIDE_HUMAN] = human_in_hand;
+    for (Side s = 0; s < 2; s++) pieces_captured[s] = static_cast<int16_t>(9 - on_board[s] - pieces_in_hand[s]);
+}
+
+// The score the root gives a step that makes no row: the human's answer searched to depth d.
+int16_t root_score_of_step(Point from, Point to, int16_t d)
+{
+    Board[to] = -1;
+    Board[from] = 0;
+    ai_flip();
+    int16_t score = static_cast<int16_t>(-ai_reply(d, static_cast<int16_t>(-(SCORE_LOSS - d))));
+    ai_flip();
+    Board[from] = -1;
+    Board[to] = 0;
+    return score;
+}
+
+// The score the root gives a placement or step that makes a row: its capture, without a bound.
+int16_t root_score_of_row(Point from, Point to, int16_t d, int16_t *made)
+{
+    Board[to] = -1;
+    if (from == POINT_IN_HAND) pieces_in_hand[0]--;
+    else Board[from] = 0;
+    *made = board_in_row(SIDE_COMPUTER, to);
+    int16_t score = *made ? ai_capture_ply(d, SCORE_NO_BOUND, made) : 0;
+    if (from == POINT_IN_HAND) pieces_in_hand[0]++;
+    else Board[from] = -1;
+    Board[to] = 0;
+    return score;
+}
+
+// How many noise numbers a call drew: the generator is reset before and read after.
+template <class F> int16_t noise_draws(F call)
+{
+    srand(1);
+    std::vector<int> fresh;
+    for (int i = 0; i < 1000; i++) fresh.push_back(rand());
+    srand(1);
+    call();
+    int next = rand();
+    for (int16_t i = 0; i < 1000; i++)
+        if (fresh[i] == next) return i;
+    return -1;
+}
+
+TEST(AiSearch, BlockingTheHumanBeatsTheWinningCapture)
+{
+    // The human (0 1 9, six lost) is walled in but for 21; 22 -> 21 blocks it, 11 -> 15 makes
+    // row 5 and would take the seventh piece; the capture comes first in generation order.
+    const char *cells = "oox.x....oxx....xx....x.";
+    for (int16_t d = 0; d <= 4; d++) {
+        SCOPED_TRACE(d);
+        set_position(cells);
+        ASSERT_EQ(pieces_captured[SIDE_HUMAN], 6);
+        Position before = position_now();
+        EXPECT_EQ(root_score_of_step(22, 21, d), 32000 + d);
+        int16_t made = 0;
+        EXPECT_EQ(root_score_of_row(11, 15, d, &made), 30000 + d);
+        EXPECT_EQ(made, 1);
+        Point from = NO_POINT, to = NO_POINT;
+        ai_root_move(&from, &to, d);
+        EXPECT_EQ(from, 22);
+        EXPECT_EQ(to, 21);
+        EXPECT_TRUE(position_same(before, position_now()));
+    }
+}
+
+TEST(AiSearch, RowWithEveryHumanPieceInARowCountsAsNoRow)
+{
+    // 23 -> 14 makes row 4 and walls the human in; all six human pieces are in rows 0 and 1, so
+    // nothing can be taken and the step is judged by the human's (missing) answer.
+    const char *cells = "oooooo.x.xx.xx.........x";
+    for (int16_t d = 0; d <= 3; d++) {
+        SCOPED_TRACE(d);
+        set_position(cells);
+        int16_t made = 0;
+        int16_t draws = noise_draws([&] { root_score_of_row(23, 14, d, &made); });
+        EXPECT_EQ(made, 0);
+        EXPECT_EQ(draws, 0);
+        EXPECT_EQ(root_score_of_step(23, 14, d), 32000 + d);
+        Point from = NO_POINT, to = NO_POINT;
+        ai_root_move(&from, &to, d);
+        EXPECT_EQ(from, 23);
+        EXPECT_EQ(to, 14);
+    }
+}
+
+TEST(AiSearch, WinTestComesBeforeEachCaptureOnly)
+{
+    // Six human pieces lost: a row with a piece to take wins at once without a draw of noise.
+    set_position("x.x......o.....o.o......", 1, 0);
+    int16_t made = 0, score = 0;
+    int16_t draws = noise_draws([&] { score = root_score_of_row(POINT_IN_HAND, 1, 3, &made); });
+    EXPECT_EQ(score, 30000 + 3);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(draws, 0);
+    Point to = NO_POINT;
+    ai_root_place(&to, 2);
+    EXPECT_EQ(to, 1);
+}
+
+TEST(AiSearch, DepthZeroJudgesPlainMovesAfterTheHumanReply)
+{
+    // The human holds 0 and 1 and threatens row 0; placing anywhere but 2 lets it take a piece.
+    set_position("oo......................", 9, 7);
+    for (Point p : {5, 23}) {
+        Board[p] = -1;
+        pieces_in_hand[0]--;
+        ai_flip();
+        int16_t score = static_cast<int16_t>(-ai_reply(0, 32000));
+        ai_flip();
+        Board[p] = 0;
+        pieces_in_hand[0]++;
+        EXPECT_GE(score, -128 - 63) << p;
+        EXPECT_LE(score, -128) << p;
+    }
+    Point to = NO_POINT;
+    ai_root_place(&to, 0);
+    EXPECT_EQ(to, 2);
+}
+
+TEST(AiSearch, DepthZeroJudgesRowMovesByTheCaptureAlone)
+{
+    // Placing on 5 completes row 1; the human's threat on row 0 is not looked at.
+    set_position("oo.xx...................", 7, 7);
+    int16_t made = 0, score = 0;
+    int16_t draws = noise_draws([&] { score = root_score_of_row(POINT_IN_HAND, 5, 0, &made); });
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(draws, 2);  // one for each human piece that may be taken
+    EXPECT_GE(score, 128);
+    EXPECT_LE(score, 128 + 63);
+    Point to = NO_POINT;
+    ai_root_place(&to, 0);
+    EXPECT_EQ(to, 5);
+}
+
+struct TieCase {
+    const char *name;
+    const char *cells;
+    int16_t computer_in_hand;
+    Point from, to;  // the first of the equal best moves
+};
+
+TEST(AiSearch, TiesGoToTheFirstMoveInGenerationOrder)
+{
+    const TieCase cases[] = {
+        // Placing on 1 or on 22 both take the human's seventh piece.
+        {"lower point of two winning placements", "x.x.......o..o..o....x.x", 5, POINT_IN_HAND, 1},
+        // 4 -> 1 and 4 -> 7 both win; up comes before down.
+        {"up before down", "x.x.x.x.x....o..o..o....", 0, 4, 1},
+        // 13 -> 14 and 23 -> 14 both wall the human in; the lower point comes first.
+        {"lower point of two blocks", "ooo.x....x...x.........x", 0, 13, 14},
+    };
+    for (const TieCase &c : cases) {
+        for (int16_t d = 0; d <= 2; d++) {
+            SCOPED_TRACE(testing::Message() << c.name << ", depth " << d);
+            set_position(c.cells, c.computer_in_hand);
+            ASSERT_LE(pieces_captured[SIDE_HUMAN], 6);
+            Point from = POINT_IN_HAND, to = NO_POINT;
+            if (c.computer_in_hand) ai_root_place(&to, d);
+            else ai_root_move(&from, &to, d);
+            EXPECT_EQ(from, c.from);
+            EXPECT_EQ(to, c.to);
+        }
+    }
+}
+
+TEST(AiSearch, ThreePiecesOnlyStep)
+{
+    // 23 -> 2 would complete row 0 and win; with three pieces the computer still only steps.
+    set_position("xx......o.....o.o......x");
+    ASSERT_EQ(pieces_captured[SIDE_HUMAN], 6);
+    for (int16_t d = 0; d <= 4; d++) {
+        Point from = NO_POINT, to = NO_POINT;
+        ai_root_move(&from, &to, d);
+        EXPECT_EQ(board_can_step(SIDE_COMPUTER, from, to), 1) << d << ": " << from << " -> " << to;
+    }
+}
+
+// The algorithm exactly as it is written down, without any care for speed, to hold the
+// optimised search to the same choices and the same draws of noise.
+int16_t ref_reply(int16_t d, int16_t b);
+
+void ref_flip()
+{
+    board_negate(Board);
+    std::swap(pieces_captured[0], pieces_captured[1]);
+    std::swap(pieces_in_hand[0], pieces_in_hand[1]);
+}
+
+int16_t ref_evaluate() { return static_cast<int16_t>(128 * (pieces_captured[1] - pieces_captured[0]) + (rand() & 63)); }
+
+int16_t ref_answer(int16_t d, int16_t b)
+{
+    ref_flip();
+    int16_t s = static_cast<int16_t>(-ref_reply(d, b));
+    ref_flip();
+    return s;
+}
+
+int16_t ref_capture_ply(int16_t d, int16_t b, int16_t *made)
+{
+    int16_t best = static_cast<int16_t>(-32000 - d);
+    bool found = false;
+    for (Point q = 0; q < 24; q++) {
+        if (Board[q] != 1 || board_in_row(SIDE_HUMAN, q)) continue;
+        if (pieces_captured[1] >= 6) return static_cast<int16_t>(30000 + d);
+        found = true;
+        pieces_captured[1]++;
+        Board[q] = 0;
+        int16_t s = d != 0 ? ref_answer(static_cast<int16_t>(d - 1), static_cast<int16_t>(-best)) : ref_evaluate();
+        Board[q] = 1;
+        pieces_captured[1]--;
+        if (s > best) best = s;
+        if (s > b) return best;
+    }
+    if (!found) *made = 0;
+    return best;
+}
+
+// One inner ply over the moves that the list gives: (from, to) with from 24 for a placement.
+int16_t ref_moves(int16_t d, int16_t b, bool root, Point *out_from, Point *out_to)
+{
+    std::vector<std::pair<Point, Point>> moves;
+    for (Point p = 0; p < 24; p++) {
+        if (pieces_in_hand[0] != 0) {
+            if (Board[p] == 0) moves.push_back({24, p});
+        } else if (Board[p] == -1) {
+            for (int16_t dir = 0; dir < 4; dir++) {
+                Point n = neighbours[dir][p];
+                if (n != NO_POINT && Board[n] == 0) moves.push_back({p, n});
+            }
+        }
+    }
+    int16_t best = static_cast<int16_t>(-32000 - d);
+    for (auto [from, to] : moves) {
+        if (from == 24) pieces_in_hand[0]--;
+        else Board[from] = 0;
+        Board[to] = -1;
+        int16_t made = board_in_row(SIDE_COMPUTER, to), s = 0;
+        if (made) s = ref_capture_ply(d, root ? SCORE_NO_BOUND : b, &made);
+        if (!made) {
+            if (root) s = ref_answer(d, static_cast<int16_t>(-best));
+            else s = d != 0 ? ref_answer(static_cast<int16_t>(d - 1), static_cast<int16_t>(-best)) : ref_evaluate();
+        }
+        Board[to] = 0;
+        if (from == 24) pieces_in_hand[0]++;
+        else Board[from] = -1;
+        if (s > best) {
+            best = s;
+            if (root) {
+                *out_from = from;
+                *out_to = to;
+            }
+        }
+        if (!root && s > b) return best;
+    }
+    return best;
+}
+
+int16_t ref_reply(int16_t d, int16_t b) { return ref_moves(d, b, false, nullptr, nullptr); }
+
+void ref_root_capture(Point *victim, int16_t d)
+{
+    int16_t best = static_cast<int16_t>(-32000 - d);
+    for (Point q = 0; q < 24; q++) {
+        if (Board[q] != 1 || board_in_row(SIDE_HUMAN, q)) continue;
+        pieces_captured[1]++;
+        Board[q] = 0;
+        int16_t s = d != 0 ? ref_answer(d, static_cast<int16_t>(-best)) : ref_evaluate();
+        Board[q] = 1;
+        pieces_captured[1]--;
+        if (s > best) {
+            best = s;
+            *victim = q;
+        }
+    }
+}
+
+// Positions with the computer to move, from their own generator (not the search's): random
+// games cut off in the placing or in the moving phase, and endings of three or four pieces a side.
+std::vector<Position> random_positions(int count)
+{
+    std::mt19937 rng(12345);
+    std::vector<Position> out;
+    board_build_neighbours();
+    while (static_cast<int>(out.size()) < count) {
+        int kind = static_cast<int>(out.size() % 3);
+        std::memset(Board, 0, sizeof Board);
+        pieces_in_hand[0] = pieces_in_hand[1] = 9;
+        pieces_captured[0] = pieces_captured[1] = 0;
+        if (kind == 2) {
+            for (Side s = 0; s < 2; s++) {
+                int16_t pieces = static_cast<int16_t>(3 + rng() % 2);
+                pieces_in_hand[s] = 0;
+                pieces_captured[s] = static_cast<int16_t>(9 - pieces);
+                while (pieces > 0) {
+                    Point p = static_cast<Point>(rng() % 24);
+                    if (Board[p] != 0) continue;
+                    Board[p] = board_piece_value(s);
+                    pieces--;
+                }
+            }
+        }
+        int plies = kind == 0 ? static_cast<int>(rng() % 17) : kind == 1 ? static_cast<int>(18 + rng() % 40) : 0;
+        Side side = static_cast<Side>(plies % 2);  // so that the computer moves next
+        bool over = false;
+        for (int i = 0; i < plies && !over; i++, side = static_cast<Side>(1 - side)) {
+            std::vector<std::pair<Point, Point>> moves;
+            for (Point p = 0; p < 24; p++) {
+                if (pieces_in_hand[side] != 0) {
+                    if (Board[p] == 0) moves.push_back({POINT_IN_HAND, p});
+                } else {
+                    for (int16_t dir = 0; dir < 4; dir++)
+                        if (board_can_step(side, p, neighbours[dir][p])) moves.push_back({p, neighbours[dir][p]});
+                }
+            }
+            if (moves.empty()) {
+                over = true;
+                break;
+            }
+            auto [from, to] = moves[rng() % moves.size()];
+            if (board_apply_move(side, from, to) == NO_ROW) continue;
+            std::vector<Point> victims;
+            for (Point p = 0; p < 24; p++)
+                if (board_is_capturable(side, p)) victims.push_back(p);
+            if (victims.empty()) continue;
+            Side victim_side = static_cast<Side>(1 - side);
+            if (pieces_captured[victim_side] >= 6) over = true;
+            else board_apply_move(victim_side, victims[rng() % victims.size()], POINT_CAPTURED);
+        }
+        if (over || (kind == 1 && pieces_in_hand[0] != 0)) continue;
+        if (pieces_in_hand[0] == 0 && !board_side_can_move(SIDE_COMPUTER)) continue;
+        out.push_back(position_now());
+    }
+    return out;
+}
+
+TEST(AiSearch, PlaysExactlyThePlainAlgorithmAndLeavesThePositionAlone)
+{
+    const std::vector<Position> positions = random_positions(160);
+    int16_t phases[3] = {0, 0, 0};
+    for (size_t i = 0; i < positions.size(); i++) {
+        const Position &start = positions[i];
+        position_restore(start);
+        bool placing = pieces_in_hand[0] != 0;
+        phases[placing ? 0 : pieces_captured[0] + pieces_captured[1] < 10 ? 1 : 2]++;
+        int16_t max_depth = static_cast<int16_t>(placing ? 2 : 3);
+        for (int16_t d = 0; d <= max_depth; d++) {
+            SCOPED_TRACE(testing::Message() << "position " << i << ", depth " << d);
+            unsigned seed = static_cast<unsigned>(i * 31 + d + 1);
+            for (int16_t root = 0; root < 2; root++) {
+                Point want_from = -2, want_to = -2, from = -2, to = -2, counted_from = -2, counted_to = -2;
+                int want_next, next, counted_next;
+                position_restore(start);
+                if (root == 1 && !board_any_capturable(SIDE_COMPUTER)) continue;
+                srand(seed);
+                if (root == 1) ref_root_capture(&want_to, d);
+                else ref_moves(d, 0, true, &want_from, &want_to);
+                want_next = rand();
+                ASSERT_TRUE(position_same(start, position_now()));
+
+                srand(seed);
+                if (root == 1) ai_root_capture(&to, d);
+                else if (placing) ai_root_place(&to, d);
+                else ai_root_move(&from, &to, d);
+                next = rand();
+                EXPECT_TRUE(position_same(start, position_now()));
+
+                srand(seed);
+                if (root == 1) ai_count_root_capture(&counted_to, d);
+                else if (placing) ai_count_root_place(&counted_to, d);
+                else ai_count_root_move(&counted_from, &counted_to, d);
+                counted_next = rand();
+                EXPECT_TRUE(position_same(start, position_now()));
+
+                if (root == 1 || placing) want_from = from = counted_from = -2;
+                EXPECT_EQ(from, want_from);
+                EXPECT_EQ(to, want_to);
+                EXPECT_EQ(next, want_next);  // the same number of noise draws
+                EXPECT_EQ(counted_from, want_from);
+                EXPECT_EQ(counted_to, want_to);
+                EXPECT_EQ(counted_next, want_next);
+            }
+        }
+    }
+    for (int16_t n : phases) EXPECT_GE(n, 40);  // each phase is well represented
+}
+
+TEST(AiNoise, DrawsWhatRandWouldAndHandsTheGeneratorBack)
+{
+    // After any seed, a stretch drawn by the search is the stretch rand() gives, and rand()
+    // then carries on exactly where the search stopped.
+    for (unsigned seed : {1u, 2u, 7u, 12345u, 4000000000u}) {
+        for (int16_t stretch : {0, 1, 30, 31, 32, 1000}) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << stretch << " draws");
+            srand(seed);
+            std::vector<int> want;
+            for (int16_t i = 0; i < stretch + 40; i++) want.push_back(rand());
+            srand(seed);
+            ai_noise_attach();
+            ASSERT_NE(ai_noise_state, nullptr);  // the fast path is the one under test
+            std::vector<int> got;
+            for (int16_t i = 0; i < stretch; i++) got.push_back(ai_noise_next());
+            ai_noise_detach();
+            for (int16_t i = 0; i < 40; i++) got.push_back(rand());
+            EXPECT_EQ(got, want);
+        }
+    }
+}
+
+TEST(AiRows, SearchRowTestAgreesWithTheBoardRule)
+{
+    // Every pattern of the two other points of both rows through each point.
+    board_build_neighbours();
+    for (Point p = 0; p < POINT_COUNT; p++) {
+        const uint8_t *q = ai_row_partners.point[p];
+        for (int16_t pattern = 0; pattern < 3 * 3 * 3 * 3 * 3; pattern++) {
+            std::memset(Board, 0, sizeof Board);
+            int16_t code = pattern;
+            for (int16_t i = 0; i < 4; i++, code /= 3) Board[q[i]] = static_cast<int16_t>(code % 3 - 1);
+            Board[p] = static_cast<int16_t>(code - 1);  // never read by either
+            for (Side s = 0; s < 2; s++)
+                EXPECT_EQ(ai_in_row(board_piece_value(s), p), board_in_row(s, p)) << "point " << p << " pattern " << pattern;
+        }
+    }
+}
+
+TEST(AiSearch, NoiseIsTheLibraryGeneratorFromAFreshStart)
+{
+    // A fresh run's sequence is the one srand(1) gives; evaluate draws one number per leaf.
+    set_position("........................", 9, 9);
+    pieces_captured[1] = 2;
+    srand(1);
+    int first = rand(), second = rand();
+    srand(1);
+    EXPECT_EQ(ai_evaluate(), 256 + (first & 63));
+    EXPECT_EQ(ai_evaluate(), 256 + (second & 63));
+}
+
+}  // namespace
