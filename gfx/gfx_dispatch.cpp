@@ -3,6 +3,7 @@
 #include "gfx/driver.h"
 #include "gfx/gfx.h"
 #include "gfx/hercules/hercules.h"
+#include "gfx/planar/planar.h"
 
 namespace {
 
@@ -13,8 +14,8 @@ struct ModeDriver {
 
 // In the order the modes are searched. Modes whose driver is not built draw nothing.
 const ModeDriver mode_drivers[] = {
-    {0, &herc_driver}, {4, &cga4_driver}, {6, &cga2_driver},
-    {15, nullptr},     {16, nullptr},     {18, nullptr},
+    {0, &herc_driver},    {4, &cga4_driver},    {6, &cga2_driver},
+    {15, &planar_driver}, {16, &planar_driver}, {18, &planar_driver},
 };
 
 const GfxDriver* current_driver() {

@@ -1,0 +1,48 @@
+// A filled ellipse drawn into every plane of a memory image by the shapes' rasteriser.
+#include "gfx/image.h"
+#include "gfx/shapes.h"
+
+namespace {
+
+// The image being drawn into while image_disc runs.
+uint8_t* disc_image;
+int16_t disc_planes, disc_plane_size;
+
+void image_disc_span(int16_t row, int16_t col, int16_t width, int16_t colour, int16_t length) {
+    for (int16_t p = 0; p < disc_planes; p++)
+        image_plane_span(row, col, width, disc_image + p * disc_plane_size,
+                         (colour >> (disc_planes - 1 - p)) & 1, length);
+}
+
+void image_disc_plot(int16_t row, int16_t col, int16_t width, int16_t colour) {
+    for (int16_t p = 0; p < disc_planes; p++)
+        image_plane_plot(row, col, width, disc_image + p * disc_plane_size,
+                         (colour >> (disc_planes - 1 - p)) & 1);
+}
+
+void image_disc_step(int16_t dr, int16_t dc, int16_t cr, int16_t cc, int16_t edge, int16_t fill,
+                     int16_t width, int16_t height) {
+    (void)height;
+    if (2 * dc > 1) {
+        auto length = static_cast<int16_t>(2 * dc - 1);
+        auto left = static_cast<int16_t>(cc - dc + 1);
+        image_disc_span(static_cast<int16_t>(cr + dr), left, width, fill, length);
+        image_disc_span(static_cast<int16_t>(cr - dr), left, width, fill, length);
+    }
+    image_disc_plot(static_cast<int16_t>(cr + dr), static_cast<int16_t>(cc - dc), width, edge);
+    image_disc_plot(static_cast<int16_t>(cr + dr), static_cast<int16_t>(cc + dc), width, edge);
+    image_disc_plot(static_cast<int16_t>(cr - dr), static_cast<int16_t>(cc - dc), width, edge);
+    image_disc_plot(static_cast<int16_t>(cr - dr), static_cast<int16_t>(cc + dc), width, edge);
+}
+
+} // namespace
+
+void image_disc(int16_t centre_row, int16_t centre_col, int16_t disc_width, int16_t disc_height,
+                int16_t edge_colour, int16_t fill_colour, int16_t image_width, int16_t image_height,
+                uint8_t* image, int16_t planes) {
+    disc_image = image;
+    disc_planes = planes;
+    disc_plane_size = static_cast<int16_t>(row_bytes(image_width) * image_height);
+    gfx_trace_ellipse(centre_row, centre_col, disc_width, disc_height, image_disc_step, edge_colour,
+                      fill_colour, image_width, image_height);
+}

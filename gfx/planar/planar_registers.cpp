@@ -1,0 +1,16 @@
+// The Graphics Controller state that every planar operation starts from and returns to.
+#include "gfx/planar/planar.h"
+#include "gfx/planar/planar_ops.h"
+
+void ega_reset_registers() {
+    for (uint8_t index = 0; index <= 5; index++)
+        ega_gc(index, 0);
+    ega_gc(7, 0x0F);
+    ega_gc(8, 0xFF);
+}
+
+void ega_solid_setup(int16_t colour, int16_t op) {
+    ega_gc(0, static_cast<uint8_t>(colour));
+    ega_gc(1, 0x0F);
+    ega_gc(3, static_cast<uint8_t>(op << 3));
+}
