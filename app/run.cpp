@@ -1,6 +1,7 @@
 #include "app/run.h"
 
 #include "app/script_host.h"
+#include "app/window.h"
 #include "pc/machine.h"
 
 #include <cstdio>
@@ -14,10 +15,7 @@ int veldar_run(int (*program)(int argc, char** argv), int argc, char** argv) {
         return 2;
     }
     pc_power_on(settings);
-    if (settings.script.empty()) {
-        std::fprintf(stderr, "veldar: there is no window yet; run with VELDAR_SCRIPT=FILE\n");
-        return 2;
-    }
+    if (settings.script.empty()) return window_run(program, argc, argv);
     ScriptHost host;
     if (!host.load_file(settings.script, error)) {
         std::fprintf(stderr, "veldar: %s\n", error.c_str());

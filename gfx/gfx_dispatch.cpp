@@ -1,6 +1,8 @@
 // Every drawing call goes to the driver of the current mode; a mode without one draws nothing.
+#include "gfx/cga/cga.h"
 #include "gfx/driver.h"
 #include "gfx/gfx.h"
+#include "gfx/hercules/hercules.h"
 #include "gfx/planar/planar.h"
 
 namespace {
@@ -12,7 +14,7 @@ struct ModeDriver {
 
 // In the order the modes are searched. Modes whose driver is not built draw nothing.
 const ModeDriver mode_drivers[] = {
-    {0, nullptr},         {4, nullptr},         {6, nullptr},
+    {0, &herc_driver},    {4, &cga4_driver},    {6, &cga2_driver},
     {15, &planar_driver}, {16, &planar_driver}, {18, &planar_driver},
 };
 

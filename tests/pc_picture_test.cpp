@@ -1,5 +1,7 @@
 // The picture the monitor shows: known pixels in the planar, CGA and Hercules layouts, the
 // palette and border, the text modes' cells and cursor; snapshots written to look at.
+#include "video_fixture.h"
+
 #include "app/png_write.h"
 #include "pc/machine.h"
 #include "pc/video.h"
@@ -13,16 +15,6 @@
 namespace {
 
 const uint32_t BLACK = 0x000000, WHITE = 0xFFFFFF, BROWN = 0xAA5500, GREEN = 0x41FF00;
-
-PcRegs bios(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0) {
-    PcRegs regs;
-    regs.ax = ax;
-    regs.bx = bx;
-    regs.cx = cx;
-    regs.dx = dx;
-    video_bios(regs);
-    return regs;
-}
 
 void gc(uint8_t index, uint8_t value) {
     video_port_out(0x3CE, index);
@@ -40,13 +32,6 @@ void plot_planar(int row, int col, uint8_t colour) {
     gc(8, 0xFF);
 }
 
-void put_text(uint32_t address, const char* text, uint8_t attribute) {
-    for (; *text; text++, address += 2) {
-        video_write(address, uint8_t(*text));
-        video_write(address + 1, attribute);
-    }
-}
-
 void snapshot(const PcPicture& picture, const char* name) {
     const char* env = std::getenv("VELDAR_TEST_OUTPUT");
     std::filesystem::path dir = env ? env : "build/test-output";
@@ -57,15 +42,8 @@ void snapshot(const PcPicture& picture, const char* name) {
         << error;
 }
 
-class Picture : public ::testing::Test {
+class Picture : public VideoTest {
   protected:
-    void SetUp() override { power_on("vga"); }
-    void TearDown() override { pc_settings = PcSettings{}; }
-    static void power_on(const std::string& names) {
-        pc_settings = PcSettings{};
-        ASSERT_TRUE(pc_settings_adapters(names, pc_settings)) << names;
-        video_power_on();
-    }
     PcPicture shot(bool cursor_visible = false) {
         PcPicture picture;
         video_picture(picture, cursor_visible);

@@ -1,5 +1,7 @@
 // The video BIOS: mode set and its clearing, mode and cursor services, the adapter
 // information calls that detection relies on, character output and the text screen.
+#include "video_fixture.h"
+
 #include "pc/machine.h"
 #include "pc/video.h"
 
@@ -9,34 +11,7 @@
 
 namespace {
 
-PcRegs bios(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0) {
-    PcRegs regs;
-    regs.ax = ax;
-    regs.bx = bx;
-    regs.cx = cx;
-    regs.dx = dx;
-    video_bios(regs);
-    return regs;
-}
-
-void put_text(uint32_t address, const char* text, uint8_t attribute) {
-    for (; *text; text++, address += 2) {
-        video_write(address, uint8_t(*text));
-        video_write(address + 1, attribute);
-    }
-}
-
-class VideoBios : public ::testing::Test {
-  protected:
-    void SetUp() override { power_on("vga"); }
-    void TearDown() override { pc_settings = PcSettings{}; }
-    // Fitted as VELDAR_ADAPTER names it ("cga+hercules"; "none" is a plain MDA).
-    static void power_on(const std::string& names) {
-        pc_settings = PcSettings{};
-        ASSERT_TRUE(pc_settings_adapters(names, pc_settings)) << names;
-        video_power_on();
-    }
-};
+using VideoBios = VideoTest;
 
 TEST_F(VideoBios, StartUpModeAndEquipmentBits) {
     struct Case {

@@ -1,5 +1,7 @@
 // The display adapters' register model: Graphics Controller, Sequencer and latches on known
 // bytes, the CRT controllers where each adapter answers, and the status ports' retrace bits.
+#include "video_fixture.h"
+
 #include "pc/machine.h"
 #include "pc/pc.h"
 #include "pc/video.h"
@@ -10,16 +12,8 @@
 
 namespace {
 
-class Video : public ::testing::Test {
+class Video : public VideoTest {
   protected:
-    void SetUp() override { power_on("vga"); }
-    void TearDown() override { pc_settings = PcSettings{}; }
-    // Fitted as VELDAR_ADAPTER names it ("cga+hercules"; "none" is a plain MDA).
-    static void power_on(const std::string& names) {
-        pc_settings = PcSettings{};
-        ASSERT_TRUE(pc_settings_adapters(names, pc_settings)) << names;
-        video_power_on();
-    }
     static void gc(uint8_t index, uint8_t value) {
         ASSERT_TRUE(video_port_out(0x3CE, index));
         ASSERT_TRUE(video_port_out(0x3CF, value));

@@ -1,0 +1,345 @@
+#include "app/window.h"
+
+#include "app/window_host.h"
+#include "app/window_keys.h"
+#include "app/window_layout.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <thread>
+
+namespace {
+
+// Room left on the desktop for the window's title bar when the scale is picked.
+constexpr int DECORATION = 40;
+
+// The window and what it shows. Only the main thread touches it.
+struct Screen {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    int texture_width = 0, texture_height = 0;
+    PcPicture shown;
+    bool exposed = false; // on the desktop, so the host pointer can be moved into it
+    bool dirty = true;
+    bool pointer_hidden = false;
+    int16_t placed_row = -1, placed_col = -1;
+    uint8_t buttons = 0;
+    bool warp_pending = false;
+    int16_t warp_row = 0, warp_col = 0;
+    // The motion event that the warp itself causes is not the player's.
+    bool warp_echo = false;
+    int warp_x = 0, warp_y = 0;
+};
+
+// Status 2, as for any machine that cannot be set up: 1 belongs to the program's start-up checks.
+[[noreturn]] void window_fail(const char* what) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "Nine Men's Morris: %s: %s\n", what, SDL_GetError());
+    std::_Exit(2);
+}
+
+// The program may be deep in the computer's search, which never looks at input: it cannot be
+// asked to stop, so the process ends here and now.
+[[noreturn]] void window_closed() {
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+int window_fitting_scale() {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+    for (int scale = 8; scale > 1; --scale) {
+        int w, h;
+        window_size_for_scale(scale, w, h);
+        if (w <= usable.w && h + DECORATION <= usable.h) return scale;
+    }
+    return 1;
+}
+
+// Whether the renderer is OpenGL done in software (Mesa's llvmpipe and its kin).
+int window_gl_is_software(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0)
+        return 0;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (get_string == nullptr) return 0;
+    constexpr unsigned GL_RENDERER_NAME = 0x1F01;
+    const char* name = reinterpret_cast<const char*>(get_string(GL_RENDERER_NAME));
+    if (name == nullptr) return 0;
+    return std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") ||
+                   std::strstr(name, "Software Rasterizer")
+               ? 1
+               : 0;
+}
+
+void window_open(Screen& s) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) window_fail("cannot open a window");
+    // SDL falls back to drawing nowhere when it finds no display; only on request is that right.
+    std::string driver = SDL_GetCurrentVideoDriver();
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked)) {
+        SDL_SetError("no display found (is DISPLAY set?)");
+        window_fail("cannot open a window");
+    }
+    int w, h;
+    window_size_for_scale(pc_settings.scale > 0 ? pc_settings.scale : window_fitting_scale(), w, h);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (pc_settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    s.window = SDL_CreateWindow("Nine Men's Morris", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                w, h, flags);
+    if (s.window == nullptr) window_fail("cannot open a window");
+    s.renderer = SDL_CreateRenderer(s.window, -1, 0);
+    if (s.renderer != nullptr && SDL_getenv("SDL_RENDER_DRIVER") == nullptr &&
+        window_gl_is_software(s.renderer)) {
+        // OpenGL drawn by the CPU costs far more for each picture than SDL's own drawing.
+        SDL_DestroyRenderer(s.renderer);
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (s.renderer == nullptr) window_fail("cannot draw in the window");
+    SDL_StopTextInput();
+}
+
+void window_close(Screen& s) {
+    if (s.texture) SDL_DestroyTexture(s.texture);
+    SDL_DestroyRenderer(s.renderer);
+    SDL_DestroyWindow(s.window);
+    SDL_Quit();
+}
+
+// The layout in the renderer's pixels, and the factors from window points to them (not 1 on
+// a high-density display).
+WindowLayout window_current_layout(const Screen& s, double& x_factor, double& y_factor) {
+    int out_w, out_h, win_w, win_h;
+    SDL_GetRendererOutputSize(s.renderer, &out_w, &out_h);
+    SDL_GetWindowSize(s.window, &win_w, &win_h);
+    x_factor = win_w > 0 ? static_cast<double>(out_w) / win_w : 1.0;
+    y_factor = win_h > 0 ? static_cast<double>(out_h) / win_h : 1.0;
+    return window_layout(out_w, out_h);
+}
+
+void window_upload(Screen& s) {
+    const PcPicture& p = s.shown;
+    if (p.width <= 0 || p.height <= 0) return;
+    if (s.texture == nullptr || s.texture_width != p.width || s.texture_height != p.height) {
+        if (s.texture) SDL_DestroyTexture(s.texture);
+        s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB888,
+                                      SDL_TEXTUREACCESS_STREAMING, p.width, p.height);
+        if (s.texture == nullptr) window_fail("cannot show the picture");
+        s.texture_width = p.width;
+        s.texture_height = p.height;
+    }
+    SDL_UpdateTexture(s.texture, nullptr, p.pixels.data(), p.width * 4);
+    s.dirty = true;
+}
+
+SDL_Rect window_sdl_rect(const WindowRect& r) {
+    return {r.x, r.y, r.w, r.h};
+}
+
+void window_draw(Screen& s) {
+    double xf, yf;
+    WindowLayout layout = window_current_layout(s, xf, yf);
+    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(s.renderer);
+    if (s.texture) {
+        uint32_t b = s.shown.border;
+        SDL_SetRenderDrawColor(s.renderer, b >> 16 & 0xFF, b >> 8 & 0xFF, b & 0xFF, 255);
+        SDL_Rect monitor = window_sdl_rect(layout.monitor);
+        SDL_RenderFillRect(s.renderer, &monitor);
+        SDL_Rect picture = window_sdl_rect(layout.picture);
+        SDL_RenderCopy(s.renderer, s.texture, nullptr, &picture);
+    }
+    SDL_RenderPresent(s.renderer);
+    s.dirty = false;
+}
+
+void window_send(WindowShared& shared, const WindowInput& in) {
+    std::lock_guard<std::mutex> hold(shared.lock);
+    // The program only wants to know where the pointer is now.
+    if (in.kind == WindowInput::PLACE && !shared.input.empty() &&
+        shared.input.back().kind == WindowInput::PLACE)
+        shared.input.back() = in;
+    else
+        shared.input.push_back(in);
+    ++shared.arrivals;
+    shared.changed.notify_all();
+}
+
+void window_pointer_at(Screen& s, WindowShared& shared, int x, int y) {
+    if (s.shown.width <= 0) return;
+    double xf, yf;
+    WindowLayout layout = window_current_layout(s, xf, yf);
+    int ox = static_cast<int>(x * xf), oy = static_cast<int>(y * yf);
+    // The game draws its own pointer over the picture; the host's would be a second one.
+    bool over = window_rect_contains(layout.monitor, ox, oy);
+    if (over != s.pointer_hidden) {
+        SDL_ShowCursor(over ? SDL_DISABLE : SDL_ENABLE);
+        s.pointer_hidden = over;
+    }
+    if (s.warp_echo && x == s.warp_x && y == s.warp_y) {
+        s.warp_echo = false;
+        return;
+    }
+    WindowInput in;
+    in.kind = WindowInput::PLACE;
+    window_pixel_at(layout, s.shown.width, s.shown.height, ox, oy, in.row, in.col);
+    if (in.row == s.placed_row && in.col == s.placed_col) return;
+    s.placed_row = in.row;
+    s.placed_col = in.col;
+    window_send(shared, in);
+}
+
+void window_warp(Screen& s) {
+    double xf, yf;
+    WindowLayout layout = window_current_layout(s, xf, yf);
+    int16_t row = std::min<int16_t>(s.warp_row, static_cast<int16_t>(s.shown.height - 1));
+    int16_t col = std::min<int16_t>(s.warp_col, static_cast<int16_t>(s.shown.width - 1));
+    int ox, oy;
+    window_point_of_pixel(layout, s.shown.width, s.shown.height, row, col, ox, oy);
+    s.warp_x = static_cast<int>(ox / xf);
+    s.warp_y = static_cast<int>(oy / yf);
+    s.warp_echo = true;
+    s.placed_row = row;
+    s.placed_col = col;
+    s.warp_pending = false;
+    SDL_WarpMouseInWindow(s.window, s.warp_x, s.warp_y);
+}
+
+uint8_t window_button_bit(uint8_t sdl_button) {
+    switch (sdl_button) {
+    case SDL_BUTTON_LEFT:
+        return 1;
+    case SDL_BUTTON_RIGHT:
+        return 2;
+    case SDL_BUTTON_MIDDLE:
+        return 4;
+    default:
+        return 0;
+    }
+}
+
+void window_event(Screen& s, WindowShared& shared, const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_QUIT:
+        window_closed();
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) window_closed();
+        if (e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_EXPOSED)
+            s.exposed = true;
+        s.dirty = true;
+        break;
+    case SDL_KEYDOWN: {
+        SDL_Scancode code = e.key.keysym.scancode;
+        uint16_t mod = e.key.keysym.mod;
+        if ((mod & KMOD_ALT) && (code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER)) {
+            if (!e.key.repeat) {
+                bool full = SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN;
+                SDL_SetWindowFullscreen(s.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                s.dirty = true;
+            }
+            break;
+        }
+        WindowInput in;
+        in.key = window_key_word(code, mod);
+        if (in.key != 0) window_send(shared, in);
+        break;
+    }
+    case SDL_MOUSEMOTION:
+        window_pointer_at(s, shared, e.motion.x, e.motion.y);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        window_pointer_at(s, shared, e.button.x, e.button.y);
+        uint8_t bit = window_button_bit(e.button.button);
+        uint8_t buttons = e.type == SDL_MOUSEBUTTONDOWN ? s.buttons | bit : s.buttons & ~bit;
+        if (buttons == s.buttons) break;
+        s.buttons = buttons;
+        WindowInput in;
+        in.kind = WindowInput::BUTTONS;
+        in.buttons = buttons;
+        window_send(shared, in);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+// Shows the program's pictures and feeds it input until it ends; returns its status.
+int window_serve(WindowShared& shared) {
+    Screen s;
+    window_open(s);
+    {
+        std::lock_guard<std::mutex> hold(shared.lock);
+        shared.window_open = true;
+    }
+    int status = 0;
+    for (;;) {
+        bool ended = false, arrived = false;
+        {
+            std::lock_guard<std::mutex> hold(shared.lock);
+            if (shared.picture_new) {
+                std::swap(shared.picture, s.shown);
+                shared.picture_new = false;
+                arrived = true;
+            }
+            if (shared.warp_wanted) {
+                s.warp_pending = true;
+                s.warp_row = shared.warp_row;
+                s.warp_col = shared.warp_col;
+                shared.warp_wanted = false;
+            }
+            if (shared.program_ended) {
+                ended = true;
+                status = shared.status;
+                shared.window_open = false;
+            }
+        }
+        if (ended) break;
+        if (arrived) window_upload(s);
+        if (s.warp_pending && s.exposed && s.shown.width > 0) window_warp(s);
+        if (s.dirty) window_draw(s);
+        SDL_Event e;
+        if (SDL_WaitEvent(&e)) {
+            window_event(s, shared, e);
+            while (SDL_PollEvent(&e))
+                window_event(s, shared, e);
+        }
+    }
+    window_close(s);
+    return status;
+}
+
+} // namespace
+
+int window_run(int (*program)(int argc, char** argv), int argc, char** argv) {
+    WindowShared shared;
+    WindowHost host(shared);
+    std::thread cpu([&] {
+        pc_set_host(&host);
+        int status = pc_run_program(program, argc, argv);
+        pc_set_host(nullptr);
+        host.program_ended(status);
+    });
+    bool screen = false;
+    int status = 0;
+    {
+        std::unique_lock<std::mutex> hold(shared.lock);
+        shared.changed.wait(hold, [&] { return shared.screen_wanted || shared.program_ended; });
+        // A program that has already ended wants no window any more.
+        screen = !shared.program_ended;
+        status = shared.status;
+    }
+    if (screen) status = window_serve(shared);
+    cpu.join();
+    return status;
+}

@@ -1,0 +1,135 @@
+#include "app/window_host.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto REFRESH = std::chrono::milliseconds(16);
+// The text cursor blinks at about 1.9 Hz: lit for one half of the cycle, dark for the other.
+constexpr auto BLINK_HALF = std::chrono::milliseconds(267);
+// The longest rest in idle, so that a wait on the clock sees each BIOS tick in time.
+constexpr auto REST = std::chrono::milliseconds(10);
+constexpr uint32_t DAY = 24u * 60 * 60 * 100;
+
+int text_mode_shown() {
+    uint8_t mode = video_bios_mode();
+    if (mode == 7) return video_hercules_graphics_shown() ? 0 : 1;
+    return mode <= 3 ? 1 : 0;
+}
+
+} // namespace
+
+void window_wake(WindowShared& shared) {
+    shared.changed.notify_all();
+    if (!shared.window_open) return;
+    SDL_Event event{};
+    event.type = SDL_USEREVENT;
+    SDL_PushEvent(&event);
+}
+
+WindowHost::WindowHost(WindowShared& shared)
+    : shared_(shared), started_(Clock::now()), published_(started_),
+      virtual_time_(pc_settings.clock_start % DAY) {}
+
+void WindowHost::poll_input(PcPoll what) {
+    publish(false);
+    std::vector<WindowInput> taken;
+    {
+        std::lock_guard<std::mutex> hold(shared_.lock);
+        seen_arrivals_ = shared_.arrivals;
+        // A button change reaches the driver only when the program reads the mouse, one change
+        // per read, and the mouse input after it waits for the next read: a press and its
+        // release both reach the program even when they came between two of its reads, and a
+        // press is seen where it was made. Keys do not wait.
+        bool mouse_done = false;
+        for (auto it = shared_.input.begin(); it != shared_.input.end();) {
+            bool take = it->kind == WindowInput::KEY || !mouse_done;
+            if (take && it->kind == WindowInput::BUTTONS) {
+                take = what == POLL_MOUSE;
+                mouse_done = true;
+            }
+            if (!take) {
+                ++it;
+                continue;
+            }
+            taken.push_back(*it);
+            it = shared_.input.erase(it);
+        }
+    }
+    for (const WindowInput& in : taken) {
+        switch (in.kind) {
+        case WindowInput::KEY:
+            pc_key_press(in.key);
+            break;
+        case WindowInput::PLACE:
+            pc_mouse_place(in.row, in.col);
+            break;
+        case WindowInput::BUTTONS:
+            pc_mouse_buttons(in.buttons);
+            break;
+        }
+    }
+}
+
+void WindowHost::idle(PcPoll what) {
+    publish(true);
+    std::unique_lock<std::mutex> hold(shared_.lock);
+    shared_.changed.wait_for(hold, REST, [&] {
+        // New input, or mouse input held back for the next read of the mouse.
+        return shared_.arrivals != seen_arrivals_ || (what == POLL_MOUSE && !shared_.input.empty());
+    });
+}
+
+uint32_t WindowHost::time_of_day() {
+    // The computer's search reads only the clock: the screen must follow it meanwhile.
+    publish(false);
+    if (!pc_settings.virtual_clock) return pc_real_time_of_day();
+    uint32_t now = virtual_time_;
+    virtual_time_ = (virtual_time_ + pc_settings.clock_step) % DAY;
+    return now;
+}
+
+void WindowHost::screen_needed() {
+    if (screen_needed_) return;
+    screen_needed_ = true;
+    std::lock_guard<std::mutex> hold(shared_.lock);
+    shared_.screen_wanted = true;
+    window_wake(shared_);
+}
+
+void WindowHost::mouse_moved_by_program(int16_t x, int16_t y) {
+    std::lock_guard<std::mutex> hold(shared_.lock);
+    shared_.warp_wanted = true;
+    shared_.warp_col = static_cast<int16_t>(x >> 3);
+    shared_.warp_row = static_cast<int16_t>(y >> 3);
+    window_wake(shared_);
+}
+
+void WindowHost::program_ended(int status) {
+    std::lock_guard<std::mutex> hold(shared_.lock);
+    shared_.program_ended = true;
+    shared_.status = status;
+    window_wake(shared_);
+}
+
+void WindowHost::publish(bool now_anyway) {
+    if (!screen_needed_) return;
+    Clock::time_point now = Clock::now();
+    bool cursor_visible = ((now - started_) / BLINK_HALF) % 2 == 0;
+    bool changed = !ever_published_ || video_generation() != generation_ ||
+                   (cursor_visible != cursor_visible_ && text_mode_shown());
+    if (!changed || (!now_anyway && now - published_ < REFRESH)) return;
+    generation_ = video_generation();
+    cursor_visible_ = cursor_visible;
+    video_picture(rendered_, cursor_visible);
+    ever_published_ = true;
+    published_ = now;
+    std::lock_guard<std::mutex> hold(shared_.lock);
+    std::swap(shared_.picture, rendered_);
+    shared_.picture_new = true;
+    window_wake(shared_);
+}

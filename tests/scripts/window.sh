@@ -1,0 +1,214 @@
+#!/usr/bin/env bash
+# The real window under Xvfb: the demo program's 16-colour picture must reach the screen in its
+# 4:3 place with its border, and keys and the pointer sent with xdotool must arrive as the
+# BIOS's key words and the mouse driver's positions. Called with the build directory.
+set -euo pipefail
+
+build=$1
+demo=$build/tests/window_demo
+out=${VELDAR_TEST_OUTPUT:-$build/test-output}
+mkdir -p "$out"
+work=$(mktemp -d)
+log=$work/demo.log
+err=$work/demo.err
+xvfb=""
+app=""
+
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "window test: $*" >&2
+    [ -s "$log" ] && sed 's/^/  printed: /' "$log" >&2
+    [ -s "$err" ] && sed 's/^/  stderr: /' "$err" >&2
+    exit 1
+}
+
+for tool in Xvfb xdotool /usr/bin/import /usr/bin/convert; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (tools/install-deps installs it)"
+done
+# SDL and Mesa keep some memory to the end on purpose.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+unset VELDAR_SCALE VELDAR_FULLSCREEN VELDAR_SCRIPT SDL_VIDEODRIVER
+
+# A usage text never needs the screen: the program runs even with no display at all.
+env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$work" timeout -k 5 30 "$demo" quiet \
+    >"$log" 2>"$err" || fail "the quiet run without a display ended with status $?"
+[ "$(cat "$log")" = "window_demo: no screen wanted" ] || fail "the quiet run printed the wrong text"
+[ ! -s "$err" ] || fail "the quiet run complained"
+# A program that needs the screen where there is none gets a clear message.
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$work" timeout -k 5 30 "$demo" \
+    >"$log" 2>"$err" || status=$?
+[ "$status" -ne 0 ] && [ "$status" -ne 124 ] || fail "without a display the demo ended with $status"
+grep -q "cannot open a window" "$err" || fail "without a display there was no clear message"
+
+# A desktop of 1600 x 1200 takes the window at twice 640 x 480.
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+timeout 10 sh -c "until [ -s '$work/display' ]; do sleep 0.1; done" || fail "Xvfb did not start"
+export DISPLAY=:$(head -1 "$work/display")
+timeout 10 sh -c 'until xdotool getmouselocation >/dev/null 2>&1; do sleep 0.1; done' ||
+    fail "Xvfb does not answer"
+
+: >"$log"
+timeout -k 5 60 "$demo" >"$log" 2>"$err" &
+app=$!
+wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^Nine Men.s Morris\$" | head -1) ||
+    true
+[ -n "$wid" ] || fail "no window called \"Nine Men's Morris\" appeared"
+
+# The demo's output, a line at a time, each awaited.
+seen=0
+expect() {
+    local line=""
+    for _ in $(seq 100); do
+        line=$(sed -n "$((seen + 1))p" "$log")
+        [ -n "$line" ] && break
+        sleep 0.1
+    done
+    [ "$line" = "$1" ] || fail "expected \"$1\" but the program printed \"${line:-nothing}\""
+    seen=$((seen + 1))
+}
+expect "mouse driver ffff"
+expect "ready"
+expect "mouse 2560 1400 0"
+
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+[ "$WIDTH" -eq 1360 ] && [ "$HEIGHT" -eq 1020 ] ||
+    fail "the window is ${WIDTH}x$HEIGHT, not 1360x1020 (twice 640 x 480 and the border)"
+win_x=$X
+win_y=$Y
+
+# Where the window shows things: a 4:3 monitor as large as fits, the picture inside it with a
+# border of 1/32 of its size on each side, pixels sampled at their middles.
+mon_w=$((WIDTH < HEIGHT * 4 / 3 ? WIDTH : HEIGHT * 4 / 3))
+mon_h=$((mon_w * 3 / 4))
+mon_x=$(((WIDTH - mon_w) / 2))
+mon_y=$(((HEIGHT - mon_h) / 2))
+fit_w=$((mon_w * 32 / 34))
+fit_h=$((mon_h * 32 / 34))
+pic_w=$((fit_w < fit_h * 4 / 3 ? fit_w : fit_h * 4 / 3))
+pic_h=$((pic_w * 3 / 4))
+pic_x=$((mon_x + (mon_w - pic_w) / 2))
+pic_y=$((mon_y + (mon_h - pic_h) / 2))
+point_x() { echo $((pic_x + (2 * $1 + 1) * pic_w / 1280)); }
+point_y() { echo $((pic_y + (2 * $1 + 1) * pic_h / 700)); }
+
+# The default EGA palette, and the demo's bars: colours 0 to 15 above, 15 to 0 below.
+palette=(000000 0000AA 00AA00 00AAAA AA0000 AA00AA AA5500 AAAAAA
+         555555 5555FF 55FF55 55FFFF FF5555 FF55FF FFFF55 FFFFFF)
+points=()
+wanted=()
+add() { points+=("$1,$2"); wanted+=("$3"); }
+for bar in $(seq 0 15); do
+    add "$(point_x $((bar * 40 + 20)))" "$(point_y 80)" "${palette[bar]}"
+    add "$(point_x $((bar * 40 + 20)))" "$(point_y 270)" "${palette[15 - bar]}"
+done
+# The pixels on both sides of a bar's edge and of the middle row, and the corners.
+add "$(point_x 39)" "$(point_y 100)" 000000
+add "$(point_x 40)" "$(point_y 100)" 0000AA
+add "$(point_x 20)" "$(point_y 174)" 000000
+add "$(point_x 20)" "$(point_y 175)" FFFFFF
+add "$(point_x 639)" "$(point_y 0)" FFFFFF
+add "$(point_x 639)" "$(point_y 349)" 000000
+# The border around the picture, in the colour the demo set, and nothing outside the monitor.
+add $((mon_x + 2)) $((mon_y + 2)) 0000AA
+add $((pic_x - 2)) $((pic_y + 100)) 0000AA
+add $((pic_x + pic_w + 1)) $((pic_y + pic_h + 1)) 0000AA
+
+format=""
+for p in "${points[@]}"; do format+="%[hex:p{$p}] "; done
+check_picture() {
+    local shot=$out/$1 mismatch=""
+    for _ in $(seq 40); do
+        /usr/bin/import -window "$wid" "$shot"
+        read -r -a got <<<"$(/usr/bin/convert "$shot" -depth 8 -format "$format" info:)"
+        mismatch=""
+        for i in "${!points[@]}"; do
+            [ "${got[i]:-}" = "${wanted[i]}" ] ||
+                mismatch+=" (${points[i]}) is ${got[i]:-nothing}, not ${wanted[i]};"
+        done
+        [ -z "$mismatch" ] && return 0
+        sleep 0.25
+    done
+    fail "the screenshot $shot is wrong:$mismatch"
+}
+check_picture window.png
+
+# The program moved the mouse to the picture's middle: the host pointer went there too.
+eval "$(xdotool getmouselocation --shell)"
+[ "$X" -eq $((win_x + $(point_x 320))) ] && [ "$Y" -eq $((win_y + $(point_y 175))) ] ||
+    fail "the host pointer is at $X,$Y, not over pixel (175, 320)"
+
+# Keys: letters in both cases, Enter, an arrow, F1, Ctrl+M, Backspace, PgDn.
+xdotool key --window "$wid" a A Return Up F1 ctrl+m BackSpace Next
+for word in 1e61 1e41 1c0d 4800 3b00 320d 0e08 5100; do expect "key $word"; done
+
+# The pointer over the picture gives the pixel under it, eight driver units a pixel; outside
+# the picture it stays on the picture's edge.
+move() { xdotool mousemove --window "$wid" "$1" "$2"; }
+move "$(point_x 20)" "$(point_y 10)"
+expect "mouse 160 80 0"
+move "$(point_x 600)" "$(point_y 300)"
+expect "mouse 4800 2400 0"
+move 3 3
+expect "mouse 0 0 0"
+move $((WIDTH - 3)) $((HEIGHT - 3))
+expect "mouse 5112 2792 0"
+# Quick clicks: the press and the release both reach the program.
+move "$(point_x 200)" "$(point_y 100)"
+expect "mouse 1600 800 0"
+xdotool click 1
+expect "mouse 1600 800 1"
+expect "mouse 1600 800 0"
+xdotool click 3
+expect "mouse 1600 800 2"
+expect "mouse 1600 800 0"
+# A drag.
+xdotool mousedown 1
+expect "mouse 1600 800 1"
+move "$(point_x 201)" "$(point_y 101)"
+expect "mouse 1608 808 1"
+xdotool mouseup 1
+expect "mouse 1608 808 0"
+
+# Alt+Enter belongs to the window (fullscreen and back) and the program sees no key. Without a
+# window manager, as here, the X window keeps its size, so only that is checked.
+xdotool key --window "$wid" alt+Return
+xdotool key --window "$wid" alt+Return
+xdotool key --window "$wid" Escape
+# The window moved under the host pointer meanwhile, which may have moved the mouse.
+for _ in $(seq 100); do
+    tail -n +$((seen + 1)) "$log" | grep -q '^key 011b$' && break
+    sleep 0.1
+done
+while sed -n "$((seen + 1))p" "$log" | grep -q '^mouse '; do seen=$((seen + 1)); done
+expect "key 011b"
+status=0
+wait "$app" || status=$?
+app=""
+[ "$status" -eq 7 ] || fail "the demo ended with status $status, not its own 7"
+[ "$(wc -l <"$log")" -eq "$seen" ] || fail "the demo printed more than expected"
+
+# Closing the window ends the program at once, even while it computes without polling.
+: >"$log"
+seen=0
+timeout -k 5 60 "$demo" busy >"$log" 2>"$err" &
+app=$!
+wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^Nine Men.s Morris\$" | head -1) ||
+    true
+[ -n "$wid" ] || fail "the busy demo showed no window"
+expect "busy"
+# SDL takes the signal as the desktop's request to quit, the same as closing the window.
+kill -TERM "$(xdotool getwindowpid "$wid")"
+status=0
+wait "$app" || status=$?
+app=""
+[ "$status" -eq 0 ] || fail "the busy demo, closed, ended with status $status"
+echo "window test: picture, keys, pointer and closing all as expected"
