@@ -83,7 +83,7 @@ bool ScriptHost::load_text(const std::string& text, const std::string& name, std
     buttons_ = 0;
     clock_started_ = false;
     waiting_for_ = 0;
-    polls_after_end_ = 0;
+    rests_ = 0;
     std::istringstream lines(text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number)
@@ -189,8 +189,10 @@ void ScriptHost::poll_input(PcPoll what) {
         return;
     }
     // Input goes to a program that is waiting for it, not to one that has just had some.
-    if (pc_quiet_input_polls() == 0) return;
     const Command& c = commands_[next_];
+    if (pc_quiet_input_polls() == 0 || !deliverable(c, what)) return;
+    rests_ = 0;
+    waiting_for_ = 0;
     switch (c.kind) {
     case KEY:
         press_key(c.key, c);
@@ -242,20 +244,34 @@ void ScriptHost::finish() {
                      name_.c_str(), commands_[next_].line);
 }
 
+// A button going down waits for a poll of the mouse, so that no press goes by unseen; the rest
+// can happen at any poll, as a key typed or a mouse moved while the program looks elsewhere.
+bool ScriptHost::deliverable(const Command& c, PcPoll what) const {
+    bool press = c.kind == PRESS || (c.kind == CLICK && !release_pending_);
+    return what != POLL_CLOCK && (!press || what == POLL_MOUSE);
+}
+
+// The program rests when it finds nothing new; if the script can give it nothing either, the
+// run would never end.
 void ScriptHost::idle(PcPoll what) {
-    if (next_ < commands_.size() && what != POLL_CLOCK) return;
+    if (next_ < commands_.size() && deliverable(commands_[next_], what)) return;
     waiting_for_ |= 1u << what;
-    if (++polls_after_end_ >= RESTS_BEFORE_END) script_ended();
+    if (++rests_ >= RESTS_BEFORE_END) script_ended();
 }
 
 void ScriptHost::script_ended() {
     std::fflush(stdout);
-    if (next_ < commands_.size())
-        std::fprintf(stderr, "veldar: %s: the clock stands still and the program waits for it\n",
-                     name_.c_str());
-    else
+    if (next_ == commands_.size())
         std::fprintf(stderr, "veldar: %s: the script has ended and the program is waiting for %s\n",
                      name_.c_str(), wanted(waiting_for_));
+    else if (waiting_for_ & ~(1u << POLL_CLOCK))
+        std::fprintf(stderr,
+                     "veldar: %s line %d: the button waits for the program to look at the "
+                     "mouse, but the program is waiting for %s\n",
+                     name_.c_str(), commands_[next_].line, wanted(waiting_for_));
+    else
+        std::fprintf(stderr, "veldar: %s: the clock stands still and the program waits for it\n",
+                     name_.c_str());
     dos_exit(SCRIPT_ENDED_STATUS);
 }
 

@@ -1,5 +1,6 @@
-// A scripted headless run: input comes from a script, one input command each time the program
-// polls the keyboard or the mouse, and the clock is virtual, so a run goes the same way every time.
+// A scripted headless run: input comes from a script, one input command each time the program,
+// waiting, polls the keyboard or the mouse (a button press waits for a poll of the mouse),
+// and the clock is virtual, so a run goes the same way every time.
 //
 // Commands, one a line:
 //   key NAME        a character, a key name (enter, esc, space, up, pgdn, f1, kpenter, ...) or a
@@ -52,6 +53,7 @@ private:
         long count = 0;
     };
 
+    bool deliverable(const Command& c, PcPoll what) const;
     bool parse_line(const std::string& line, int number, std::string& error);
     void run_output(const Command& command);
     void press_key(uint16_t word, const Command& command);
@@ -66,6 +68,6 @@ private:
     uint8_t buttons_ = 0;
     uint32_t clock_ = 0;
     bool clock_started_ = false;
-    unsigned waiting_for_ = 0;   // which polls the program made since the script ended
-    long polls_after_end_ = 0;
+    unsigned waiting_for_ = 0;   // which polls the program rested on since the last command
+    long rests_ = 0;             // rests in a row with nothing the script could give
 };

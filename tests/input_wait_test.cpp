@@ -31,13 +31,15 @@ TEST_F(WaitTest, HeldButtonMustBeReleasedThenPressed) {
 }
 
 TEST_F(WaitTest, WithoutAMouseClicksAreNotSeen) {
-    use_script("press\nwait 3\nkey enter\n");
+    pc_mouse_buttons(1);
+    use_script("wait 3\nkey enter\n");
     EXPECT_EQ(wait_key_or_click(), static_cast<int16_t>(KEY_ENTER));
 }
 
 TEST_F(WaitTest, YesOrNoIgnoresEverythingElse) {
     mouse_present = mouse_init();
-    use_script("press\nkey enter\nkey esc\nkey 1\nkey x\nkey Y\nkey n\n");
+    pc_mouse_buttons(1);
+    use_script("key enter\nkey esc\nkey 1\nkey x\nkey Y\nkey n\n");
     EXPECT_EQ(ask_yes_no(), 1);
     EXPECT_EQ(ask_yes_no(), 0);
 }

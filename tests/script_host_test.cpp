@@ -74,6 +74,19 @@ TEST_F(ScriptTest, UsedUpScriptEndsAWaitingProgram) {
               "veldar: test script: the script has ended and the program is waiting for a key\n");
 }
 
+TEST_F(ScriptTest, APressWaitsForTheProgramToLookAtTheMouse) {
+    use_script("key a\npress\n");
+    testing::internal::CaptureStderr();
+    int status = exit_status_of([] {
+        kbd_read();
+        kbd_read();
+    });
+    EXPECT_EQ(status, SCRIPT_ENDED_STATUS);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "veldar: test script line 2: the button waits for the program to look at the mouse, "
+              "but the program is waiting for a key\n");
+}
+
 TEST_F(ScriptTest, OutputCommandsRunAtTheNextPollAndAtTheEnd) {
     std::filesystem::path dir = std::filesystem::temp_directory_path() / "veldar-script-test";
     std::filesystem::create_directories(dir);
