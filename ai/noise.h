@@ -12,9 +12,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-extern int32_t *ai_noise_state;  // the library's 31 words while attached, else null
-extern int16_t ai_noise_front;   // the word that the next draw adds into
-extern int16_t ai_noise_rear;    // the word added to it
+extern int32_t* ai_noise_state; // the library's 31 words while attached, else null
+extern int16_t ai_noise_front;  // the word that the next draw adds into
+extern int16_t ai_noise_rear;   // the word added to it
 
 constexpr int16_t AI_NOISE_DEGREE = 31;
 constexpr int16_t AI_NOISE_SEPARATION = 3;
@@ -24,8 +24,7 @@ void ai_noise_attach();
 void ai_noise_detach();
 
 // The next number rand() would give.
-inline int ai_noise_next()
-{
+inline int ai_noise_next() {
     if (ai_noise_state == nullptr) return rand();
     uint32_t value = static_cast<uint32_t>(ai_noise_state[ai_noise_front]) +
                      static_cast<uint32_t>(ai_noise_state[ai_noise_rear]);

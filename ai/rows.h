@@ -12,15 +12,14 @@
 #include "game/board.h"
 
 struct AiRowPartners {
-    uint8_t point[POINT_COUNT][4];  // horizontal pair, then vertical pair
+    uint8_t point[POINT_COUNT][4]; // horizontal pair, then vertical pair
 };
 
-constexpr AiRowPartners ai_build_row_partners()
-{
+constexpr AiRowPartners ai_build_row_partners() {
     AiRowPartners t{};
     for (int16_t row = 0; row < ROW_COUNT; row++)
         for (int16_t i = 0; i < 3; i++) {
-            uint8_t *pair = t.point[mill_lines[row][i]] + (row < 8 ? 0 : 2);
+            uint8_t* pair = t.point[mill_lines[row][i]] + (row < 8 ? 0 : 2);
             int16_t k = 0;
             for (int16_t j = 0; j < 3; j++)
                 if (j != i) pair[k++] = mill_lines[row][j];
@@ -31,9 +30,9 @@ constexpr AiRowPartners ai_build_row_partners()
 inline constexpr AiRowPartners ai_row_partners = ai_build_row_partners();
 
 // True if the other two points of p's horizontal or vertical row hold v; Board[p] is not read.
-inline int16_t ai_in_row(int16_t v, Point p)
-{
-    const uint8_t *q = ai_row_partners.point[p];
+inline int16_t ai_in_row(int16_t v, Point p) {
+    const uint8_t* q = ai_row_partners.point[p];
     int16_t twice = static_cast<int16_t>(2 * v);
-    return static_cast<int16_t>((Board[q[0]] + Board[q[1]] == twice) | (Board[q[2]] + Board[q[3]] == twice));
+    return static_cast<int16_t>((Board[q[0]] + Board[q[1]] == twice) |
+                                (Board[q[2]] + Board[q[3]] == twice));
 }

@@ -20,13 +20,11 @@ namespace {
 template <int16_t S> constexpr int16_t MINE = S == 0 ? -1 : 1;
 template <int16_t S> constexpr int16_t OTHER = 1 - S;
 
-template <bool COUNTING> inline void count_node()
-{
+template <bool COUNTING> inline void count_node() {
     if constexpr (COUNTING) ai_count_nodes++;
 }
 
-template <bool COUNTING, int16_t S> inline int16_t evaluate()
-{
+template <bool COUNTING, int16_t S> inline int16_t evaluate() {
     if constexpr (COUNTING) ai_count_leaves++;
     return static_cast<int16_t>(AI_PIECE_WEIGHT * (pieces_captured[OTHER<S>] - pieces_captured[S]) +
                                 (ai_noise_next() & AI_NOISE_MASK));
@@ -35,24 +33,24 @@ template <bool COUNTING, int16_t S> inline int16_t evaluate()
 template <bool COUNTING, int16_t S> int16_t reply(int16_t d, int16_t b);
 
 // The opponent's answer, from its own frame.
-template <bool COUNTING, int16_t S> inline int16_t answer(int16_t d, int16_t b)
-{
+template <bool COUNTING, int16_t S> inline int16_t answer(int16_t d, int16_t b) {
     return static_cast<int16_t>(-reply<COUNTING, OTHER<S>>(d, b));
 }
 
-template <bool COUNTING, int16_t S> int16_t capture_ply(int16_t d, int16_t b, int16_t *made)
-{
+template <bool COUNTING, int16_t S> int16_t capture_ply(int16_t d, int16_t b, int16_t* made) {
     int16_t best = static_cast<int16_t>(SCORE_LOSS - d);
     int16_t found = 0;
     for (Point q = 0; q < POINT_COUNT; q++) {
         if (Board[q] != MINE<OTHER<S>> || ai_in_row(MINE<OTHER<S>>, q)) continue;
-        if (pieces_captured[OTHER<S>] >= CAPTURE_WIN_COUNT) return static_cast<int16_t>(SCORE_WIN + d);
+        if (pieces_captured[OTHER<S>] >= CAPTURE_WIN_COUNT)
+            return static_cast<int16_t>(SCORE_WIN + d);
         found = 1;
         count_node<COUNTING>();
         pieces_captured[OTHER<S>]++;
         Board[q] = 0;
-        int16_t score = d != 0 ? answer<COUNTING, S>(static_cast<int16_t>(d - 1), static_cast<int16_t>(-best))
-                               : evaluate<COUNTING, S>();
+        int16_t score =
+            d != 0 ? answer<COUNTING, S>(static_cast<int16_t>(d - 1), static_cast<int16_t>(-best))
+                   : evaluate<COUNTING, S>();
         Board[q] = MINE<OTHER<S>>;
         pieces_captured[OTHER<S>]--;
         if (score > best) best = score;
@@ -66,8 +64,8 @@ template <bool COUNTING, int16_t S> int16_t capture_ply(int16_t d, int16_t b, in
 // left is already empty): its capture if it makes a row, else the opponent's best answer, or
 // the position itself at depth 0. Neither the row test nor the evaluation reads Board[p], so a
 // leaf without a row is scored without making the move at all.
-template <bool COUNTING, int16_t S, bool PLACING> inline int16_t after_move(Point p, int16_t d, int16_t b, int16_t best)
-{
+template <bool COUNTING, int16_t S, bool PLACING>
+inline int16_t after_move(Point p, int16_t d, int16_t b, int16_t best) {
     int16_t made = ai_in_row(MINE<S>, p);
     if (!made && d == 0) return evaluate<COUNTING, S>();
     Board[p] = MINE<S>;
@@ -75,15 +73,15 @@ template <bool COUNTING, int16_t S, bool PLACING> inline int16_t after_move(Poin
     int16_t score = 0;
     if (made) score = capture_ply<COUNTING, S>(d, b, &made);
     if (!made)
-        score = d != 0 ? answer<COUNTING, S>(static_cast<int16_t>(d - 1), static_cast<int16_t>(-best))
-                       : evaluate<COUNTING, S>();
+        score = d != 0
+                    ? answer<COUNTING, S>(static_cast<int16_t>(d - 1), static_cast<int16_t>(-best))
+                    : evaluate<COUNTING, S>();
     if constexpr (PLACING) pieces_in_hand[S]++;
     Board[p] = 0;
     return score;
 }
 
-template <bool COUNTING, int16_t S> int16_t place_ply(int16_t d, int16_t b)
-{
+template <bool COUNTING, int16_t S> int16_t place_ply(int16_t d, int16_t b) {
     int16_t best = static_cast<int16_t>(SCORE_LOSS - d);
     for (Point p = 0; p < POINT_COUNT; p++) {
         if (Board[p] != 0) continue;
@@ -96,8 +94,7 @@ template <bool COUNTING, int16_t S> int16_t place_ply(int16_t d, int16_t b)
 }
 
 // A piece is lifted once for all of its steps; each step only fills its destination.
-template <bool COUNTING, int16_t S> int16_t move_ply(int16_t d, int16_t b)
-{
+template <bool COUNTING, int16_t S> int16_t move_ply(int16_t d, int16_t b) {
     int16_t best = static_cast<int16_t>(SCORE_LOSS - d);
     for (Point p = 0; p < POINT_COUNT; p++) {
         if (Board[p] != MINE<S>) continue;
@@ -118,15 +115,13 @@ template <bool COUNTING, int16_t S> int16_t move_ply(int16_t d, int16_t b)
     return best;
 }
 
-template <bool COUNTING, int16_t S> int16_t reply(int16_t d, int16_t b)
-{
+template <bool COUNTING, int16_t S> int16_t reply(int16_t d, int16_t b) {
     return pieces_in_hand[S] != 0 ? place_ply<COUNTING, S>(d, b) : move_ply<COUNTING, S>(d, b);
 }
 
 // At the root a move is never cut off, its capture has no bound, and the answer to a move
 // without a row is searched to the root's own depth.
-template <bool COUNTING> inline int16_t root_after_move(Point p, int16_t d, int16_t best)
-{
+template <bool COUNTING> inline int16_t root_after_move(Point p, int16_t d, int16_t best) {
     int16_t made = ai_in_row(-1, p);
     int16_t score = 0;
     if (made) score = capture_ply<COUNTING, 0>(d, SCORE_NO_BOUND, &made);
@@ -134,8 +129,7 @@ template <bool COUNTING> inline int16_t root_after_move(Point p, int16_t d, int1
     return score;
 }
 
-template <bool COUNTING> void root_place(Point *to, int16_t d)
-{
+template <bool COUNTING> void root_place(Point* to, int16_t d) {
     int16_t best = static_cast<int16_t>(SCORE_LOSS - d);
     for (Point p = 0; p < POINT_COUNT; p++) {
         if (Board[p] != 0) continue;
@@ -152,8 +146,7 @@ template <bool COUNTING> void root_place(Point *to, int16_t d)
     }
 }
 
-template <bool COUNTING> void root_move(Point *from, Point *to, int16_t d)
-{
+template <bool COUNTING> void root_move(Point* from, Point* to, int16_t d) {
     int16_t best = static_cast<int16_t>(SCORE_LOSS - d);
     for (Point p = 0; p < POINT_COUNT; p++) {
         if (Board[p] != -1) continue;
@@ -175,15 +168,15 @@ template <bool COUNTING> void root_move(Point *from, Point *to, int16_t d)
     }
 }
 
-template <bool COUNTING> void root_capture(Point *victim, int16_t d)
-{
+template <bool COUNTING> void root_capture(Point* victim, int16_t d) {
     int16_t best = static_cast<int16_t>(SCORE_LOSS - d);
     for (Point q = 0; q < POINT_COUNT; q++) {
         if (Board[q] != 1 || ai_in_row(1, q)) continue;
         count_node<COUNTING>();
         pieces_captured[1]++;
         Board[q] = 0;
-        int16_t score = d != 0 ? answer<COUNTING, 0>(d, static_cast<int16_t>(-best)) : evaluate<COUNTING, 0>();
+        int16_t score =
+            d != 0 ? answer<COUNTING, 0>(d, static_cast<int16_t>(-best)) : evaluate<COUNTING, 0>();
         Board[q] = 1;
         pieces_captured[1]--;
         if (score > best) {
@@ -193,10 +186,9 @@ template <bool COUNTING> void root_capture(Point *victim, int16_t d)
     }
 }
 
-}  // namespace
+} // namespace
 
-void ai_flip()
-{
+void ai_flip() {
     board_negate(Board);
     int16_t t = pieces_captured[0];
     pieces_captured[0] = pieces_captured[1];
@@ -207,83 +199,72 @@ void ai_flip()
 }
 
 // Every entry point draws its noise straight from the library's generator while it runs.
-int16_t ai_evaluate()
-{
+int16_t ai_evaluate() {
     ai_noise_attach();
     int16_t score = evaluate<false, 0>();
     ai_noise_detach();
     return score;
 }
 
-int16_t ai_place_ply(int16_t depth, int16_t bound)
-{
+int16_t ai_place_ply(int16_t depth, int16_t bound) {
     ai_noise_attach();
     int16_t score = place_ply<false, 0>(depth, bound);
     ai_noise_detach();
     return score;
 }
 
-int16_t ai_move_ply(int16_t depth, int16_t bound)
-{
+int16_t ai_move_ply(int16_t depth, int16_t bound) {
     ai_noise_attach();
     int16_t score = move_ply<false, 0>(depth, bound);
     ai_noise_detach();
     return score;
 }
 
-int16_t ai_capture_ply(int16_t depth, int16_t bound, int16_t *made)
-{
+int16_t ai_capture_ply(int16_t depth, int16_t bound, int16_t* made) {
     ai_noise_attach();
     int16_t score = capture_ply<false, 0>(depth, bound, made);
     ai_noise_detach();
     return score;
 }
 
-int16_t ai_reply(int16_t depth, int16_t bound)
-{
+int16_t ai_reply(int16_t depth, int16_t bound) {
     ai_noise_attach();
     int16_t score = reply<false, 0>(depth, bound);
     ai_noise_detach();
     return score;
 }
 
-void ai_root_place(Point *to, int16_t depth)
-{
+void ai_root_place(Point* to, int16_t depth) {
     ai_noise_attach();
     root_place<false>(to, depth);
     ai_noise_detach();
 }
 
-void ai_root_move(Point *from, Point *to, int16_t depth)
-{
+void ai_root_move(Point* from, Point* to, int16_t depth) {
     ai_noise_attach();
     root_move<false>(from, to, depth);
     ai_noise_detach();
 }
 
-void ai_root_capture(Point *victim, int16_t depth)
-{
+void ai_root_capture(Point* victim, int16_t depth) {
     ai_noise_attach();
     root_capture<false>(victim, depth);
     ai_noise_detach();
 }
 
-void ai_count_root_place(Point *to, int16_t depth)
-{
+void ai_count_root_place(Point* to, int16_t depth) {
     ai_noise_attach();
     root_place<true>(to, depth);
     ai_noise_detach();
 }
 
-void ai_count_root_move(Point *from, Point *to, int16_t depth)
-{
+void ai_count_root_move(Point* from, Point* to, int16_t depth) {
     ai_noise_attach();
     root_move<true>(from, to, depth);
     ai_noise_detach();
 }
 
-void ai_count_root_capture(Point *victim, int16_t depth)
-{
+void ai_count_root_capture(Point* victim, int16_t depth) {
     ai_noise_attach();
     root_capture<true>(victim, depth);
     ai_noise_detach();

@@ -18,21 +18,21 @@
 
 #include "game/board.h"
 
-constexpr int16_t SCORE_LOSS = -32000;      // minus the depth: a blocked side's score
-constexpr int16_t SCORE_WIN = 30000;        // plus the depth: taking the opponent's seventh piece
-constexpr int16_t SCORE_NO_BOUND = 32767;   // no score reaches it
-constexpr int16_t CAPTURE_WIN_COUNT = 6;    // lost pieces after which the next capture wins
-constexpr int16_t AI_PIECE_WEIGHT = 128;    // per piece of difference in pieces taken
-constexpr int16_t AI_NOISE_MASK = 63;       // the noise never outweighs one piece
+constexpr int16_t SCORE_LOSS = -32000;    // minus the depth: a blocked side's score
+constexpr int16_t SCORE_WIN = 30000;      // plus the depth: taking the opponent's seventh piece
+constexpr int16_t SCORE_NO_BOUND = 32767; // no score reaches it
+constexpr int16_t CAPTURE_WIN_COUNT = 6;  // lost pieces after which the next capture wins
+constexpr int16_t AI_PIECE_WEIGHT = 128;  // per piece of difference in pieces taken
+constexpr int16_t AI_NOISE_MASK = 63;     // the noise never outweighs one piece
 
 void ai_flip();
 int16_t ai_evaluate();
 int16_t ai_place_ply(int16_t depth, int16_t bound);
 int16_t ai_move_ply(int16_t depth, int16_t bound);
 // Clears *made when nothing may be taken; the caller then scores the move as one without a row.
-int16_t ai_capture_ply(int16_t depth, int16_t bound, int16_t *made);
+int16_t ai_capture_ply(int16_t depth, int16_t bound, int16_t* made);
 int16_t ai_reply(int16_t depth, int16_t bound);
 
-void ai_root_place(Point *to, int16_t depth);
-void ai_root_move(Point *from, Point *to, int16_t depth);
-void ai_root_capture(Point *victim, int16_t depth);
+void ai_root_place(Point* to, int16_t depth);
+void ai_root_move(Point* from, Point* to, int16_t depth);
+void ai_root_capture(Point* victim, int16_t depth);

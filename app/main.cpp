@@ -1,4 +1,6 @@
 #include "app/run.h"
 #include "game/entry.h"
 
-int main(int argc, char** argv) { return veldar_run(game_main, argc, argv); }
+int main(int argc, char** argv) {
+    return veldar_run(game_main, argc, argv);
+}

@@ -24,10 +24,14 @@ bool parse_int(const std::string& text, long low, long high, long& value) {
 }
 
 bool parse_button(const std::string& text, uint8_t& button) {
-    if (text.empty() || text == "left") button = 1;
-    else if (text == "right") button = 2;
-    else if (text == "middle") button = 4;
-    else return false;
+    if (text.empty() || text == "left")
+        button = 1;
+    else if (text == "right")
+        button = 2;
+    else if (text == "middle")
+        button = 4;
+    else
+        return false;
     return true;
 }
 
@@ -97,7 +101,8 @@ bool ScriptHost::parse_line(const std::string& raw, int number, std::string& err
     size_t start = line.find_first_not_of(" \t");
     if (start == std::string::npos || line[start] == '#') return true;
     size_t space = line.find_first_of(" \t", start);
-    std::string verb = line.substr(start, space == std::string::npos ? std::string::npos : space - start);
+    std::string verb =
+        line.substr(start, space == std::string::npos ? std::string::npos : space - start);
     std::string rest;
     if (space != std::string::npos) {
         size_t arg = line.find_first_not_of(" \t", space);
@@ -182,8 +187,10 @@ void ScriptHost::poll_input(PcPoll what) {
     while (next_ < commands_.size() &&
            (commands_[next_].kind == SHOT || commands_[next_].kind == TEXT ||
             (commands_[next_].kind == WAIT && commands_[next_].count == 0)))
-        if (commands_[next_].kind == WAIT) ++next_;
-        else run_output(commands_[next_++]);
+        if (commands_[next_].kind == WAIT)
+            ++next_;
+        else
+            run_output(commands_[next_++]);
     if (next_ == commands_.size()) {
         waiting_for_ |= 1u << what;
         return;

@@ -25,7 +25,7 @@
 constexpr int SCRIPT_ENDED_STATUS = 3;
 
 class ScriptHost : public PcHost {
-public:
+  public:
     // False, with a message naming the line, when the script cannot be read or understood.
     bool load_file(const std::string& path, std::string& error);
     bool load_text(const std::string& text, const std::string& name, std::string& error);
@@ -41,7 +41,7 @@ public:
     // How many commands have been carried out, for tests.
     size_t commands_done() const { return next_; }
 
-private:
+  private:
     enum Kind { KEY, TYPE, MOUSE, PRESS, RELEASE, CLICK, WAIT, SHOT, TEXT };
     struct Command {
         Kind kind;
@@ -62,12 +62,12 @@ private:
     std::string name_;
     std::vector<Command> commands_;
     size_t next_ = 0;
-    size_t typed_ = 0;           // characters of the current type command already typed
-    long waited_ = 0;            // polls of the current wait command already passed
+    size_t typed_ = 0; // characters of the current type command already typed
+    long waited_ = 0;  // polls of the current wait command already passed
     bool release_pending_ = false;
     uint8_t buttons_ = 0;
     uint32_t clock_ = 0;
     bool clock_started_ = false;
-    unsigned waiting_for_ = 0;   // which polls the program rested on since the last command
-    long rests_ = 0;             // rests in a row with nothing the script could give
+    unsigned waiting_for_ = 0; // which polls the program rested on since the last command
+    long rests_ = 0;           // rests in a row with nothing the script could give
 };

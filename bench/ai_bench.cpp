@@ -17,8 +17,8 @@ namespace {
 enum BenchRoot { ROOT_PLACE, ROOT_MOVE, ROOT_CAPTURE };
 
 struct BenchPosition {
-    const char *name;
-    const char *cells;  // points 0 to 23: 'x' computer, 'o' human, '.' empty
+    const char* name;
+    const char* cells; // points 0 to 23: 'x' computer, 'o' human, '.' empty
     int16_t computer_in_hand, human_in_hand;
     BenchRoot root;
 };
@@ -34,10 +34,9 @@ const BenchPosition bench_positions[] = {
 };
 constexpr int16_t BENCH_POSITION_COUNT = sizeof bench_positions / sizeof bench_positions[0];
 constexpr int16_t DEEPENING_MAX_DEPTH = 20;
-constexpr int64_t DEEPENING_BUDGET = 25;  // hundredths of a second
+constexpr int64_t DEEPENING_BUDGET = 25; // hundredths of a second
 
-void bench_set_up(const BenchPosition &b)
-{
+void bench_set_up(const BenchPosition& b) {
     board_build_neighbours();
     int16_t on_board[2] = {0, 0};
     for (Point p = 0; p < POINT_COUNT; p++) {
@@ -47,36 +46,42 @@ void bench_set_up(const BenchPosition &b)
     pieces_in_hand[SIDE_COMPUTER] = b.computer_in_hand;
     pieces_in_hand[SIDE_HUMAN] = b.human_in_hand;
     for (Side s = 0; s < 2; s++)
-        pieces_captured[s] = static_cast<int16_t>(PIECES_PER_SIDE - on_board[s] - pieces_in_hand[s]);
-    srand(1);  // the noise of a fresh run
+        pieces_captured[s] =
+            static_cast<int16_t>(PIECES_PER_SIDE - on_board[s] - pieces_in_hand[s]);
+    srand(1); // the noise of a fresh run
 }
 
-void bench_search(BenchRoot root, int16_t depth)
-{
+void bench_search(BenchRoot root, int16_t depth) {
     Point from = NO_POINT, to = NO_POINT;
-    if (root == ROOT_PLACE) ai_root_place(&to, depth);
-    else if (root == ROOT_MOVE) ai_root_move(&from, &to, depth);
-    else ai_root_capture(&to, depth);
+    if (root == ROOT_PLACE)
+        ai_root_place(&to, depth);
+    else if (root == ROOT_MOVE)
+        ai_root_move(&from, &to, depth);
+    else
+        ai_root_capture(&to, depth);
     benchmark::DoNotOptimize(from);
     benchmark::DoNotOptimize(to);
 }
 
-void bench_count(BenchRoot root, int16_t depth)
-{
+void bench_count(BenchRoot root, int16_t depth) {
     Point from = NO_POINT, to = NO_POINT;
-    if (root == ROOT_PLACE) ai_count_root_place(&to, depth);
-    else if (root == ROOT_MOVE) ai_count_root_move(&from, &to, depth);
-    else ai_count_root_capture(&to, depth);
+    if (root == ROOT_PLACE)
+        ai_count_root_place(&to, depth);
+    else if (root == ROOT_MOVE)
+        ai_count_root_move(&from, &to, depth);
+    else
+        ai_count_root_capture(&to, depth);
 }
 
-int64_t centiseconds_since(std::chrono::steady_clock::time_point start)
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count() / 10;
+int64_t centiseconds_since(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                 start)
+               .count() /
+           10;
 }
 
 // The game's choice: depths 0, 1, 2, ... until the budget has passed, tested between depths.
-int16_t bench_deepen(const BenchPosition &b)
-{
+int16_t bench_deepen(const BenchPosition& b) {
     bench_set_up(b);
     auto start = std::chrono::steady_clock::now();
     int16_t depth = 0;
@@ -87,18 +92,19 @@ int16_t bench_deepen(const BenchPosition &b)
     return depth;
 }
 
-void bench_root(benchmark::State &state, const BenchPosition *b, int16_t depth)
-{
+void bench_root(benchmark::State& state, const BenchPosition* b, int16_t depth) {
     bench_set_up(*b);
     ai_count_nodes = ai_count_leaves = 0;
     bench_count(b->root, depth);
-    const double nodes = static_cast<double>(ai_count_nodes), leaves = static_cast<double>(ai_count_leaves);
+    const double nodes = static_cast<double>(ai_count_nodes),
+                 leaves = static_cast<double>(ai_count_leaves);
     double seconds = 0;
     for (auto _ : state) {
-        srand(1);  // every iteration walks the tree that was counted; only the search is timed
+        srand(1); // every iteration walks the tree that was counted; only the search is timed
         auto start = std::chrono::steady_clock::now();
         bench_search(b->root, depth);
-        double taken = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        double taken =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(taken);
         seconds += taken;
     }
@@ -109,30 +115,32 @@ void bench_root(benchmark::State &state, const BenchPosition *b, int16_t depth)
     state.counters["leaves/s"] = leaves * searches / seconds;
 }
 
-void bench_deepening(benchmark::State &state, const BenchPosition *b)
-{
+void bench_deepening(benchmark::State& state, const BenchPosition* b) {
     int16_t depth = 0;
-    for (auto _ : state) depth = bench_deepen(*b);
+    for (auto _ : state)
+        depth = bench_deepen(*b);
     state.counters["depth"] = depth;
 }
 
 // Each root is measured at every depth that the deepening reaches here, so the last one shown
 // is the depth the game plays at.
-int bench_register()
-{
-    std::printf("Depth reached by iterative deepening in %lld hundredths:\n", static_cast<long long>(DEEPENING_BUDGET));
+int bench_register() {
+    std::printf("Depth reached by iterative deepening in %lld hundredths:\n",
+                static_cast<long long>(DEEPENING_BUDGET));
     for (int16_t i = 0; i < BENCH_POSITION_COUNT; i++) {
-        const BenchPosition *b = &bench_positions[i];
+        const BenchPosition* b = &bench_positions[i];
         auto start = std::chrono::steady_clock::now();
         int16_t reached = bench_deepen(*b);
         std::printf("  %-14s depth %2d in %4lld hundredths\n", b->name, reached,
                     static_cast<long long>(centiseconds_since(start)));
         for (int16_t depth = 0; depth <= reached; depth++)
-            benchmark::RegisterBenchmark((std::string("root/") + b->name + "/depth:" + std::to_string(depth)).c_str(),
-                                         bench_root, b, depth)
+            benchmark::RegisterBenchmark(
+                (std::string("root/") + b->name + "/depth:" + std::to_string(depth)).c_str(),
+                bench_root, b, depth)
                 ->Unit(benchmark::kMillisecond)
                 ->UseManualTime();
-        benchmark::RegisterBenchmark((std::string("deepening/") + b->name).c_str(), bench_deepening, b)
+        benchmark::RegisterBenchmark((std::string("deepening/") + b->name).c_str(), bench_deepening,
+                                     b)
             ->Unit(benchmark::kMillisecond)
             ->Iterations(3);
     }
@@ -142,4 +150,4 @@ int bench_register()
 
 const int bench_registered = bench_register();
 
-}  // namespace
+} // namespace

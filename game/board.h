@@ -50,14 +50,16 @@ extern int16_t pieces_in_hand[2];
 extern int16_t pieces_captured[2];
 
 // +1 for the human, -1 for the computer: what a piece of the side looks like on Board.
-inline int16_t board_piece_value(Side side) { return side == SIDE_HUMAN ? 1 : -1; }
+inline int16_t board_piece_value(Side side) {
+    return side == SIDE_HUMAN ? 1 : -1;
+}
 
 void board_build_neighbours();
 void board_link(Point from, Point to);
 // Moves one piece of side between locations; returns the row completed at to, or NO_ROW.
 // A capture is (victim's side, point, POINT_CAPTURED). No legality test is made.
 int16_t board_apply_move(Side side, Point from, Point to);
-void board_negate(int16_t *board);
+void board_negate(int16_t* board);
 
 int16_t board_can_step(Side side, Point from, Point to);
 int16_t board_piece_can_move(Side side, Point p);
@@ -69,8 +71,7 @@ int16_t board_row_complete(Side side, int16_t row);
 
 // True if the other two points of p's vertical row, or of its horizontal row, hold side's pieces;
 // Board[p] itself is not read. Inline because the search asks it after every move it makes.
-inline int16_t board_in_row_along(int16_t v, Point p, int16_t back, int16_t ahead)
-{
+inline int16_t board_in_row_along(int16_t v, Point p, int16_t back, int16_t ahead) {
     Point u = neighbours[back][p];
     if (u != NO_POINT) {
         if (Board[u] != v) return 0;
@@ -83,8 +84,8 @@ inline int16_t board_in_row_along(int16_t v, Point p, int16_t back, int16_t ahea
     return Board[neighbours[ahead][d]] == v;
 }
 
-inline int16_t board_in_row(Side side, Point p)
-{
+inline int16_t board_in_row(Side side, Point p) {
     int16_t v = board_piece_value(side);
-    return board_in_row_along(v, p, DIR_UP, DIR_DOWN) || board_in_row_along(v, p, DIR_LEFT, DIR_RIGHT);
+    return board_in_row_along(v, p, DIR_UP, DIR_DOWN) ||
+           board_in_row_along(v, p, DIR_LEFT, DIR_RIGHT);
 }

@@ -18,7 +18,7 @@ struct ModeEntry {
 };
 
 const ModeEntry bios_modes[] = {
-    {4, 320, 200, 8}, {5, 320, 200, 8}, {6, 640, 200, 1},
+    {4, 320, 200, 8},  {5, 320, 200, 8},  {6, 640, 200, 1},
     {15, 640, 350, 1}, {16, 640, 350, 4}, {18, 640, 480, 4},
 };
 
@@ -73,7 +73,9 @@ int16_t gfx_is_ega() {
     return regs.bl() != 0x10;
 }
 
-int16_t gfx_is_cga() { return gfx_probe_crtc(0x3D4); }
+int16_t gfx_is_cga() {
+    return gfx_probe_crtc(0x3D4);
+}
 
 // A Hercules card's vertical retrace bit changes; a plain monochrome card's never does.
 int16_t gfx_is_hercules() {

@@ -6,7 +6,9 @@
 
 using PlaneImage = uint8_t*;
 
-inline int16_t row_bytes(int16_t width) { return static_cast<int16_t>((width - 1) / 8 + 1); }
+inline int16_t row_bytes(int16_t width) {
+    return static_cast<int16_t>((width - 1) / 8 + 1);
+}
 
 void image_extract(int16_t row, int16_t col, int16_t height, int16_t width, uint8_t* destination,
                    const uint8_t* source, int16_t source_width);
@@ -17,8 +19,8 @@ void image_overlay(int16_t row, int16_t col, int16_t height, int16_t width, cons
 void image_composite(uint8_t* destination, const uint8_t* source, const uint8_t* mask,
                      const uint8_t* data, int16_t plane_bytes, int16_t planes);
 void image_disc(int16_t centre_row, int16_t centre_col, int16_t disc_width, int16_t disc_height,
-                int16_t edge_colour, int16_t fill_colour, int16_t image_width,
-                int16_t image_height, uint8_t* image, int16_t planes);
+                int16_t edge_colour, int16_t fill_colour, int16_t image_width, int16_t image_height,
+                uint8_t* image, int16_t planes);
 void image_plane_plot(int16_t row, int16_t col, int16_t width, uint8_t* plane, int16_t value);
 void image_plane_span(int16_t row, int16_t col, int16_t width, uint8_t* plane, int16_t value,
                       int16_t length);

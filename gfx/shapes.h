@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-using EllipseStep = void (*)(int16_t u, int16_t v, int16_t row, int16_t col, int16_t w1,
-                             int16_t w2, int16_t w3, int16_t w4);
+using EllipseStep = void (*)(int16_t u, int16_t v, int16_t row, int16_t col, int16_t w1, int16_t w2,
+                             int16_t w3, int16_t w4);
 
 extern int16_t disc_last_row, disc_last_col;
 

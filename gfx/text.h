@@ -18,7 +18,7 @@ void gfx_glyph_scaled(int16_t row, int16_t col, int16_t row_scale, int16_t col_s
                       int16_t colour, int16_t op, int16_t code);
 void gfx_glyph_colourise(uint8_t* image, const uint8_t* glyph, int16_t rows, int16_t planes,
                          int16_t colour);
-void gfx_stroke_glyph(int16_t row, int16_t col, int16_t height, int16_t width_scale,
-                      int16_t colour, int16_t op, int16_t code);
+void gfx_stroke_glyph(int16_t row, int16_t col, int16_t height, int16_t width_scale, int16_t colour,
+                      int16_t op, int16_t code);
 void gfx_stroke_line(int16_t row0, int16_t col0, int16_t row1, int16_t col1, int16_t colour,
                      int16_t op);

@@ -3,6 +3,6 @@
 
 #include <cstdint>
 
-int16_t clock_tick();          // seconds x 100 + hundredths, 0 to 5999
-int32_t clock_centiseconds();  // hundredths of a second since midnight
+int16_t clock_tick();         // seconds x 100 + hundredths, 0 to 5999
+int32_t clock_centiseconds(); // hundredths of a second since midnight
 void clock_wait(int16_t hundredths);

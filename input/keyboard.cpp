@@ -18,5 +18,6 @@ uint16_t kbd_key_waiting() {
 }
 
 void kbd_flush() {
-    while (kbd_key_waiting()) kbd_read();
+    while (kbd_key_waiting())
+        kbd_read();
 }

@@ -51,5 +51,6 @@ void mouse_set_position(int16_t x, int16_t y) {
 
 void mouse_wait_release() {
     int16_t x, y;
-    while (mouse_read(&x, &y) & BUTTON_LEFT) kbd_flush();
+    while (mouse_read(&x, &y) & BUTTON_LEFT)
+        kbd_flush();
 }

@@ -38,7 +38,8 @@ void pointer_set_rectangle() {
 }
 
 void pointer_tell_driver() {
-    mouse_set_position(static_cast<int16_t>(pointer_col * 8), static_cast<int16_t>(pointer_row * 8));
+    mouse_set_position(static_cast<int16_t>(pointer_col * 8),
+                       static_cast<int16_t>(pointer_row * 8));
 }
 
 } // namespace

@@ -3,9 +3,9 @@
 #include "pc/pc.h"
 #include "pc/video.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdarg>
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -87,7 +87,8 @@ void dos_write(const char* text, size_t length) {
 
 void dos_puts(const char* text) {
     size_t length = 0;
-    while (text[length]) ++length;
+    while (text[length])
+        ++length;
     dos_write(text, length);
 }
 

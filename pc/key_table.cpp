@@ -5,8 +5,11 @@
 
 namespace {
 
-constexpr uint16_t word(uint8_t scan, uint8_t ch) { return static_cast<uint16_t>(scan << 8 | ch); }
+constexpr uint16_t word(uint8_t scan, uint8_t ch) {
+    return static_cast<uint16_t>(scan << 8 | ch);
+}
 
+// clang-format off
 // Letters: plain lower case, Shift upper case, Ctrl the control character, Alt no character.
 #define LETTER(c, scan) {#c, word(scan, #c[0]), word(scan, #c[0] - 32), word(scan, #c[0] - 96), word(scan, 0)}
 
@@ -84,10 +87,12 @@ const PcKey keys[] = {
 };
 
 #undef LETTER
+// clang-format on
 
 bool same_name(const char* a, const char* b) {
     for (; *a && *b; ++a, ++b)
-        if (std::tolower(static_cast<unsigned char>(*a)) != std::tolower(static_cast<unsigned char>(*b)))
+        if (std::tolower(static_cast<unsigned char>(*a)) !=
+            std::tolower(static_cast<unsigned char>(*b)))
             return false;
     return *a == *b;
 }

@@ -10,11 +10,15 @@ constexpr int BUFFER_WORDS = 16;
 uint16_t buffer[BUFFER_WORDS];
 int head = 0, tail = 0;
 
-bool buffer_empty() { return head == tail; }
+bool buffer_empty() {
+    return head == tail;
+}
 
 } // namespace
 
-void keyboard_power_on() { head = tail = 0; }
+void keyboard_power_on() {
+    head = tail = 0;
+}
 
 bool pc_key_press(uint16_t key_word) {
     int next = (tail + 1) % BUFFER_WORDS;

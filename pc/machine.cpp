@@ -18,7 +18,7 @@ constexpr int IDLE_AFTER_POLLS = 64;
 // Without a host of its own the machine has no input and the real clock. A program that waits
 // for input here would wait for ever, so a long wait ends it instead.
 class QuietHost : public PcHost {
-public:
+  public:
     void poll_input(PcPoll) override {}
     void idle(PcPoll what) override {
         if (what == POLL_CLOCK) {
@@ -34,7 +34,7 @@ public:
     uint32_t time_of_day() override { return pc_real_time_of_day(); }
     void reset() { waits_ = 0; }
 
-private:
+  private:
     int waits_ = 0;
 };
 
@@ -46,9 +46,13 @@ int input_polls_without_news = 0;
 
 } // namespace
 
-void pc_set_host(PcHost* new_host) { host = new_host ? new_host : &quiet_host; }
+void pc_set_host(PcHost* new_host) {
+    host = new_host ? new_host : &quiet_host;
+}
 
-PcHost* pc_host() { return host; }
+PcHost* pc_host() {
+    return host;
+}
 
 void pc_power_on(const PcSettings& settings) {
     pc_settings = settings;
@@ -68,10 +72,13 @@ void machine_screen_needed() {
     host->screen_needed();
 }
 
-int pc_quiet_input_polls() { return input_polls_without_news; }
+int pc_quiet_input_polls() {
+    return input_polls_without_news;
+}
 
 void machine_poll_result(PcPoll what, bool something_new) {
-    if (what != POLL_CLOCK) input_polls_without_news = something_new ? 0 : input_polls_without_news + 1;
+    if (what != POLL_CLOCK)
+        input_polls_without_news = something_new ? 0 : input_polls_without_news + 1;
     if (something_new) {
         polls_without_news = 0;
         return;

@@ -23,7 +23,7 @@ struct PcSettings {
     bool fullscreen = false;
 
     // Scripted headless runs.
-    std::string script;       // file of commands; empty for a run in a window
+    std::string script; // file of commands; empty for a run in a window
     bool virtual_clock = false;
     uint32_t clock_start = 12u * 60 * 60 * 100; // hundredths since midnight
     uint32_t clock_step = 1;                    // hundredths the clock moves at each read
@@ -44,15 +44,15 @@ void pc_power_on(const PcSettings& settings);
 
 // What the program is doing when it asks the machine for input or the time.
 enum PcPoll : uint8_t {
-    POLL_KEY_READ,  // waiting inside INT 16h function 0
-    POLL_KEY_PEEK,  // INT 16h function 1
-    POLL_MOUSE,     // INT 33h function 3
-    POLL_CLOCK,     // INT 21h function 2Ch
+    POLL_KEY_READ, // waiting inside INT 16h function 0
+    POLL_KEY_PEEK, // INT 16h function 1
+    POLL_MOUSE,    // INT 33h function 3
+    POLL_CLOCK,    // INT 21h function 2Ch
 };
 
 // Where input comes from and where the screen goes. The PC calls it on the program's thread.
 class PcHost {
-public:
+  public:
     virtual ~PcHost() = default;
     // At each keyboard or mouse poll: bring in whatever input has arrived since the last.
     virtual void poll_input(PcPoll what) = 0;

@@ -56,7 +56,9 @@ void pc_mouse_place(int16_t row, int16_t col) {
     keep_in_range();
 }
 
-void pc_mouse_buttons(uint8_t buttons) { mouse.buttons = buttons & 7; }
+void pc_mouse_buttons(uint8_t buttons) {
+    mouse.buttons = buttons & 7;
+}
 
 void mouse_driver(PcRegs& regs) {
     if (!pc_settings.mouse) return; // no driver: the interrupt returns with AX unchanged

@@ -9,7 +9,9 @@ uint32_t physical(uint16_t segment, uint16_t offset) {
     return (static_cast<uint32_t>(segment) << 4) + offset;
 }
 
-bool is_video(uint32_t address) { return address >= 0xA0000 && address < 0xC0000; }
+bool is_video(uint32_t address) {
+    return address >= 0xA0000 && address < 0xC0000;
+}
 
 // The rest of the first megabyte that the program may touch: nothing of it is ours to model,
 // so it reads as an empty bus.
@@ -56,7 +58,9 @@ uint8_t pc_inb(uint16_t port) {
     return value;
 }
 
-void pc_outb(uint16_t port, uint8_t value) { video_port_out(port, value); }
+void pc_outb(uint16_t port, uint8_t value) {
+    video_port_out(port, value);
+}
 
 void pc_outw(uint16_t port, uint16_t value) {
     pc_outb(port, value & 0xFF);

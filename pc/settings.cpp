@@ -9,13 +9,16 @@ namespace {
 
 std::string lower(const char* text) {
     std::string out;
-    for (; *text; ++text) out += static_cast<char>(std::tolower(static_cast<unsigned char>(*text)));
+    for (; *text; ++text)
+        out += static_cast<char>(std::tolower(static_cast<unsigned char>(*text)));
     return out;
 }
 
 bool parse_flag(const std::string& value, bool& flag) {
-    if (value == "1" || value == "yes" || value == "on" || value == "true") return flag = true, true;
-    if (value == "0" || value == "no" || value == "off" || value == "false") return flag = false, true;
+    if (value == "1" || value == "yes" || value == "on" || value == "true")
+        return flag = true, true;
+    if (value == "0" || value == "no" || value == "off" || value == "false")
+        return flag = false, true;
     return false;
 }
 
@@ -36,13 +39,20 @@ bool pc_settings_adapters(const std::string& value, PcSettings& s) {
         size_t end = value.find('+', start);
         if (end == std::string::npos) end = value.size();
         std::string name = value.substr(start, end - start);
-        if (name == "vga") s.vga = true;
-        else if (name == "vga-mono") s.vga_mono = true;
-        else if (name == "ega") s.ega = true;
-        else if (name == "cga") s.cga = true;
-        else if (name == "hercules") s.hercules = true;
-        else if (name == "none") s.mda = true;
-        else return false;
+        if (name == "vga")
+            s.vga = true;
+        else if (name == "vga-mono")
+            s.vga_mono = true;
+        else if (name == "ega")
+            s.ega = true;
+        else if (name == "cga")
+            s.cga = true;
+        else if (name == "hercules")
+            s.hercules = true;
+        else if (name == "none")
+            s.mda = true;
+        else
+            return false;
         start = end + 1;
     }
     return true;
@@ -54,7 +64,8 @@ bool parse_version(const std::string& value, PcSettings& s) {
     size_t dot = value.find('.');
     unsigned long major = 0, minor = 0;
     if (!parse_number(value.substr(0, dot), 1, 9, major)) return false;
-    if (dot != std::string::npos && !parse_number(value.substr(dot + 1), 0, 99, minor)) return false;
+    if (dot != std::string::npos && !parse_number(value.substr(dot + 1), 0, 99, minor))
+        return false;
     s.dos_major = static_cast<uint8_t>(major);
     s.dos_minor = static_cast<uint8_t>(minor);
     return true;
@@ -77,8 +88,8 @@ bool parse_memory(const std::string& text, PcSettings& s) {
 bool parse_time(const std::string& value, uint32_t& hundredths) {
     unsigned h = 0, m = 0, sec = 0, hh = 0;
     int used = 0;
-    int fields = std::sscanf(value.c_str(), "%2u:%2u%n:%2u%n.%2u%n", &h, &m, &used, &sec, &used,
-                             &hh, &used);
+    int fields =
+        std::sscanf(value.c_str(), "%2u:%2u%n:%2u%n.%2u%n", &h, &m, &used, &sec, &used, &hh, &used);
     if (fields < 2 || static_cast<size_t>(used) != value.size()) return false;
     if (h > 23 || m > 59 || sec > 59 || hh > 99) return false;
     hundredths = ((h * 60 + m) * 60 + sec) * 100 + hh;
@@ -99,7 +110,8 @@ bool pc_settings_from_env(PcSettings& s, std::string& error) {
         {"VELDAR_MOUSE", "yes or no",
          [](const std::string& v, PcSettings& s) { return parse_flag(v, s.mouse); }},
         {"VELDAR_DOS", "a DOS version such as 3.30", parse_version},
-        {"VELDAR_MEMORY", "free conventional memory in bytes, or in K with a K after it, at most 640K",
+        {"VELDAR_MEMORY",
+         "free conventional memory in bytes, or in K with a K after it, at most 640K",
          parse_memory},
         {"VELDAR_SCALE", "a whole number from 1 to 8",
          [](const std::string& v, PcSettings& s) {

@@ -77,8 +77,7 @@ static void planar_write(uint16_t offset, uint8_t value) {
 }
 
 uint8_t video_read(uint32_t address) {
-    if (address >= 0xA0000 && address < 0xB0000)
-        return planar_read(uint16_t(address - 0xA0000));
+    if (address >= 0xA0000 && address < 0xB0000) return planar_read(uint16_t(address - 0xA0000));
     if (address >= 0xB0000 && address < 0xC0000) return video_state.low_memory[address - 0xB0000];
     return 0xFF;
 }

@@ -6,18 +6,12 @@
 namespace {
 
 const char* const prompt_lines[] = {
-    "This program needs a graphics adapter.\n",
-    "I've had a browse through your system",
-    "but I can't find anything that looks",
-    "like a graphics adapter.\n",
-    "If I am wrong, now is your chance to",
-    "tell me.\n",
-    "If you have CGA graphics press C",
-    "If you have EGA graphics press E",
-    "If you have VGA graphics press V",
-    "If you have Hercules graphics press H",
-    "If you have no graphics, press Q now",
-    "and go away and buy an upgrade!\n",
+    "This program needs a graphics adapter.\n", "I've had a browse through your system",
+    "but I can't find anything that looks",     "like a graphics adapter.\n",
+    "If I am wrong, now is your chance to",     "tell me.\n",
+    "If you have CGA graphics press C",         "If you have EGA graphics press E",
+    "If you have VGA graphics press V",         "If you have Hercules graphics press H",
+    "If you have no graphics, press Q now",     "and go away and buy an upgrade!\n",
 };
 
 } // namespace

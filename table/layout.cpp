@@ -50,7 +50,8 @@ void table_draw_board(int16_t half) {
                  static_cast<int16_t>(board_height - k * row_unit),
                  static_cast<int16_t>(board_width - k * col_unit), c.board_lines, OP_REPLACE);
     // The connectors as (row unit, column unit) pairs.
-    static const int16_t connectors[4][4] = {{7, 1, 7, 5}, {7, 9, 7, 13}, {1, 7, 5, 7}, {9, 7, 13, 7}};
+    static const int16_t connectors[4][4] = {
+        {7, 1, 7, 5}, {7, 9, 7, 13}, {1, 7, 5, 7}, {9, 7, 13, 7}};
     for (const auto& l : connectors)
         gfx_line(static_cast<int16_t>(l[0] * row_unit), static_cast<int16_t>(l[1] * col_unit),
                  static_cast<int16_t>(l[2] * row_unit), static_cast<int16_t>(l[3] * col_unit),
@@ -86,8 +87,7 @@ void panel_layout() {
     // Centred on the whole screen height, not on the board.
     panel_top = static_cast<int16_t>((screen_height - panel_height) / 2);
     panel_bottom = static_cast<int16_t>(panel_top + panel_height);
-    panel_left =
-        static_cast<int16_t>((screen_width - board_width - panel_width) / 2 + board_width);
+    panel_left = static_cast<int16_t>((screen_width - board_width - panel_width) / 2 + board_width);
     panel_right = static_cast<int16_t>(panel_left + panel_width);
     for (int16_t i = 0; i < PANEL_ROW_TOPS; ++i)
         panel_row_top[i] = static_cast<int16_t>(panel_top + i * cell_height);
@@ -97,8 +97,8 @@ void panel_layout() {
 }
 
 void menu_layout_buttons() {
-    button_left = static_cast<int16_t>((panel_left + panel_right) / 2 -
-                                       (BUTTON_COLUMNS * cell_width) / 2);
+    button_left =
+        static_cast<int16_t>((panel_left + panel_right) / 2 - (BUTTON_COLUMNS * cell_width) / 2);
     button_right = static_cast<int16_t>(button_left + BUTTON_COLUMNS * cell_width);
     // Box i has its label row 6 + 2i in the middle.
     for (int16_t i = 0; i < BUTTON_EDGES; ++i)

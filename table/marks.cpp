@@ -12,7 +12,8 @@ void mark_point(Point p) {
 }
 
 void mark_line(int16_t row) {
-    for (uint8_t p : mill_lines[row]) mark_point(p);
+    for (uint8_t p : mill_lines[row])
+        mark_point(p);
 }
 
 void mark_set_marker(Point p) {

@@ -10,8 +10,8 @@ extern int16_t button_highlight; // 0-based, or -1 for none
 // The index of the choice clicked, 0-based; the panel is clear when it returns.
 int16_t menu_choose(int16_t count, int16_t first_row, const char* text1, const char* text2,
                     const char* text3 = nullptr);
-void menu_show_buttons(const char* title, const char* info3, const char* info4,
-                       const char* label1, const char* label2, const char* label3);
+void menu_show_buttons(const char* title, const char* info3, const char* info4, const char* label1,
+                       const char* label2, const char* label3);
 // The button under the pixel, 1-based, or 0; the highlight follows.
 int16_t menu_button_at(int16_t row, int16_t col);
 void menu_clear_button_highlight();

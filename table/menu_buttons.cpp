@@ -9,8 +9,8 @@
 int16_t button_count = 2;
 int16_t button_highlight = -1;
 
-void menu_show_buttons(const char* title, const char* info3, const char* info4,
-                       const char* label1, const char* label2, const char* label3) {
+void menu_show_buttons(const char* title, const char* info3, const char* info4, const char* label1,
+                       const char* label2, const char* label3) {
     button_count = label3 ? 3 : 2;
     panel_big_title(title);
     panel_show_line(3, info3);
@@ -42,7 +42,9 @@ int16_t menu_button_at(int16_t row, int16_t col) {
     return 0;
 }
 
-void menu_clear_button_highlight() { menu_highlight_button(-1); }
+void menu_clear_button_highlight() {
+    menu_highlight_button(-1);
+}
 
 void menu_highlight_button(int16_t button) {
     if (button == button_highlight) return;

@@ -16,7 +16,8 @@ char panel_wait_text[PANEL_WAIT_TEXT_BYTES];
 void panel_show(const char* message) {
     panel_clear();
     panel_wrap(message, panel_lines);
-    for (int16_t i = 0; i < PANEL_ROWS; ++i) panel_show_line(i, panel_lines[i]);
+    for (int16_t i = 0; i < PANEL_ROWS; ++i)
+        panel_show_line(i, panel_lines[i]);
 }
 
 // Blanks count for the centring like any other character.

@@ -5,7 +5,8 @@
 // dropped) and reading goes on after that blank. A line without a blank keeps 23 characters
 // and the 24th starts the next; lines past the twelfth are dropped.
 void panel_wrap(const char* message, PanelLines lines) {
-    for (int16_t i = 0; i < PANEL_ROWS; ++i) lines[i][0] = 0;
+    for (int16_t i = 0; i < PANEL_ROWS; ++i)
+        lines[i][0] = 0;
     int16_t line = 0, column = 0;
     int16_t last_blank = -1;
     for (int16_t pos = 0; line < PANEL_ROWS;) {
@@ -25,7 +26,8 @@ void panel_wrap(const char* message, PanelLines lines) {
         lines[line][column++] = c;
         if (column < PANEL_COLUMNS) continue;
         int16_t k = PANEL_COLUMNS - 1;
-        while (k >= 0 && lines[line][k] != ' ') --k;
+        while (k >= 0 && lines[line][k] != ' ')
+            --k;
         if (k >= 0) {
             lines[line][k] = 0;
             pos = static_cast<int16_t>(last_blank + 1);

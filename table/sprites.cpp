@@ -22,8 +22,8 @@ void sprite_build_images() {
     std::memset(piece_mask_image, 0xFF, bytes);
     int16_t r = static_cast<int16_t>(piece_height / 2), c = static_cast<int16_t>(piece_width / 2);
     const ColourScheme& s = colour_scheme;
-    image_disc(r, c, piece_width, piece_height, 0, 0, sprite_width, sprite_height,
-               piece_mask_image, plane_count);
+    image_disc(r, c, piece_width, piece_height, 0, 0, sprite_width, sprite_height, piece_mask_image,
+               plane_count);
     image_disc(r, c, piece_width, piece_height, s.computer_piece_edge, s.computer_piece_fill,
                sprite_width, sprite_height, piece_images[SIDE_COMPUTER], plane_count);
     image_disc(r, c, piece_width, piece_height, s.human_piece_edge, s.human_piece_fill,

@@ -9,9 +9,9 @@
 #include <cstdint>
 
 struct Sprite {
-    uint8_t shown;     // on the screen, with a valid save-under
-    int16_t row, col;  // top-left pixel
-    Sprite* next;      // the sprite below in the same stack
+    uint8_t shown;    // on the screen, with a valid save-under
+    int16_t row, col; // top-left pixel
+    Sprite* next;     // the sprite below in the same stack
     PlaneImage save_under;
 };
 

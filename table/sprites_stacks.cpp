@@ -26,7 +26,8 @@ size_t sprite_block_bytes() {
 void sprites_allocate() {
     size_t block = sprite_block_bytes();
     for (auto& side : sprite_pool)
-        for (Sprite& s : side) s.save_under = static_cast<uint8_t*>(mem_alloc(block));
+        for (Sprite& s : side)
+            s.save_under = static_cast<uint8_t*>(mem_alloc(block));
     piece_images[SIDE_COMPUTER] = static_cast<uint8_t*>(mem_alloc(block));
     piece_images[SIDE_HUMAN] = static_cast<uint8_t*>(mem_alloc(block));
     piece_mask_image = static_cast<uint8_t*>(mem_alloc(block));
@@ -36,7 +37,8 @@ void sprites_allocate() {
 
 int16_t stack_count(const Sprite* s) {
     int16_t n = 0;
-    for (; s; s = s->next) ++n;
+    for (; s; s = s->next)
+        ++n;
     return n;
 }
 
@@ -54,7 +56,8 @@ void stack_push(Sprite** stack, Sprite* s) {
 
 // From the top down, so that overlapping pieces give back the background in reverse order.
 void stack_erase(Sprite* s) {
-    for (; s; s = s->next) sprite_erase(s);
+    for (; s; s = s->next)
+        sprite_erase(s);
 }
 
 } // namespace
@@ -79,7 +82,8 @@ void table_init_pieces() {
         captured_stacks[side] = nullptr;
     }
     dragged_sprite = nullptr;
-    for (Sprite*& stack : piece_stacks) stack = nullptr;
+    for (Sprite*& stack : piece_stacks)
+        stack = nullptr;
     if (board_width != images_board_width) {
         sprite_build_images();
         images_board_width = board_width;
@@ -132,7 +136,8 @@ void table_reset_pieces() {
         stack_erase(hand_stacks[side]);
         stack_erase(captured_stacks[side]);
     }
-    for (Sprite* stack : piece_stacks) stack_erase(stack);
+    for (Sprite* stack : piece_stacks)
+        stack_erase(stack);
     table_init_pieces();
 }
 

@@ -1,26 +1,25 @@
 #include "machine_fixture.h"
 
+#include "pc/video.h"
 #include "screens/adapter_prompt.h"
 #include "screens/mem_alloc.h"
-#include "pc/video.h"
 
 namespace {
 
 class AdapterPromptTest : public MachineTest {};
 
-const char* const PROMPT =
-    "This program needs a graphics adapter.\n\n"
-    "I've had a browse through your system\n"
-    "but I can't find anything that looks\n"
-    "like a graphics adapter.\n\n"
-    "If I am wrong, now is your chance to\n"
-    "tell me.\n\n"
-    "If you have CGA graphics press C\n"
-    "If you have EGA graphics press E\n"
-    "If you have VGA graphics press V\n"
-    "If you have Hercules graphics press H\n"
-    "If you have no graphics, press Q now\n"
-    "and go away and buy an upgrade!\n\n";
+const char* const PROMPT = "This program needs a graphics adapter.\n\n"
+                           "I've had a browse through your system\n"
+                           "but I can't find anything that looks\n"
+                           "like a graphics adapter.\n\n"
+                           "If I am wrong, now is your chance to\n"
+                           "tell me.\n\n"
+                           "If you have CGA graphics press C\n"
+                           "If you have EGA graphics press E\n"
+                           "If you have VGA graphics press V\n"
+                           "If you have Hercules graphics press H\n"
+                           "If you have no graphics, press Q now\n"
+                           "and go away and buy an upgrade!\n\n";
 
 TEST_F(AdapterPromptTest, DetectedAdapterNeedsNoPrompt) {
     power_on(adapters("ega"));

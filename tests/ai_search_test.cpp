@@ -21,8 +21,7 @@ struct Position {
     int16_t in_hand[2], captured[2];
 };
 
-Position position_now()
-{
+Position position_now() {
     Position p;
     std::memcpy(p.board, Board, sizeof Board);
     std::memcpy(p.in_hand, pieces_in_hand, sizeof pieces_in_hand);
@@ -30,19 +29,19 @@ Position position_now()
     return p;
 }
 
-void position_restore(const Position &p)
-{
+void position_restore(const Position& p) {
     std::memcpy(Board, p.board, sizeof Board);
     std::memcpy(pieces_in_hand, p.in_hand, sizeof pieces_in_hand);
     std::memcpy(pieces_captured, p.captured, sizeof pieces_captured);
 }
 
-bool position_same(const Position &a, const Position &b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool position_same(const Position& a, const Position& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
 
 // Cells of points 0 to 23 ('x' computer, 'o' human, '.' empty); the pieces neither on the board
 // nor in hand are the captured ones.
-void set_position(const char *cells, int16_t computer_in_hand = 0, int16_t human_in_hand = 0)
-{
+void set_position(const char* cells, int16_t computer_in_hand = 0, int16_t human_in_hand = 0) {
     board_build_neighbours();
     int16_t on_board[2] = {0, 0};
     for (Point p = 0; p < POINT_COUNT; p++) {
@@ -51,12 +50,12 @@ void set_position(const char *cells, int16_t computer_in_hand = 0, int16_t human
     }
     pieces_in_hand[SIDE_COMPUTER] = computer_in_hand;
     pieces_in_hand[SIDE_HUMAN] = human_in_hand;
-    for (Side s = 0; s < 2; s++) pieces_captured[s] = static_cast<int16_t>(9 - on_board[s] - pieces_in_hand[s]);
+    for (Side s = 0; s < 2; s++)
+        pieces_captured[s] = static_cast<int16_t>(9 - on_board[s] - pieces_in_hand[s]);
 }
 
 // The score the root gives a step that makes no row: the human's answer searched to depth d.
-int16_t root_score_of_step(Point from, Point to, int16_t d)
-{
+int16_t root_score_of_step(Point from, Point to, int16_t d) {
     Board[to] = -1;
     Board[from] = 0;
     ai_flip();
@@ -68,25 +67,28 @@ int16_t root_score_of_step(Point from, Point to, int16_t d)
 }
 
 // The score the root gives a placement or step that makes a row: its capture, without a bound.
-int16_t root_score_of_row(Point from, Point to, int16_t d, int16_t *made)
-{
+int16_t root_score_of_row(Point from, Point to, int16_t d, int16_t* made) {
     Board[to] = -1;
-    if (from == POINT_IN_HAND) pieces_in_hand[0]--;
-    else Board[from] = 0;
+    if (from == POINT_IN_HAND)
+        pieces_in_hand[0]--;
+    else
+        Board[from] = 0;
     *made = board_in_row(SIDE_COMPUTER, to);
     int16_t score = *made ? ai_capture_ply(d, SCORE_NO_BOUND, made) : 0;
-    if (from == POINT_IN_HAND) pieces_in_hand[0]++;
-    else Board[from] = -1;
+    if (from == POINT_IN_HAND)
+        pieces_in_hand[0]++;
+    else
+        Board[from] = -1;
     Board[to] = 0;
     return score;
 }
 
 // How many noise numbers a call drew: the generator is reset before and read after.
-template <class F> int16_t noise_draws(F call)
-{
+template <class F> int16_t noise_draws(F call) {
     srand(1);
     std::vector<int> fresh;
-    for (int i = 0; i < 1000; i++) fresh.push_back(rand());
+    for (int i = 0; i < 1000; i++)
+        fresh.push_back(rand());
     srand(1);
     call();
     int next = rand();
@@ -95,11 +97,10 @@ template <class F> int16_t noise_draws(F call)
     return -1;
 }
 
-TEST(AiSearch, BlockingTheHumanBeatsTheWinningCapture)
-{
+TEST(AiSearch, BlockingTheHumanBeatsTheWinningCapture) {
     // The human (0 1 9, six lost) is walled in but for 21; 22 -> 21 blocks it, 11 -> 15 makes
     // row 5 and would take the seventh piece; the capture comes first in generation order.
-    const char *cells = "oox.x....oxx....xx....x.";
+    const char* cells = "oox.x....oxx....xx....x.";
     for (int16_t d = 0; d <= 4; d++) {
         SCOPED_TRACE(d);
         set_position(cells);
@@ -117,11 +118,10 @@ TEST(AiSearch, BlockingTheHumanBeatsTheWinningCapture)
     }
 }
 
-TEST(AiSearch, RowWithEveryHumanPieceInARowCountsAsNoRow)
-{
+TEST(AiSearch, RowWithEveryHumanPieceInARowCountsAsNoRow) {
     // 23 -> 14 makes row 4 and walls the human in; all six human pieces are in rows 0 and 1, so
     // nothing can be taken and the step is judged by the human's (missing) answer.
-    const char *cells = "oooooo.x.xx.xx.........x";
+    const char* cells = "oooooo.x.xx.xx.........x";
     for (int16_t d = 0; d <= 3; d++) {
         SCOPED_TRACE(d);
         set_position(cells);
@@ -137,8 +137,7 @@ TEST(AiSearch, RowWithEveryHumanPieceInARowCountsAsNoRow)
     }
 }
 
-TEST(AiSearch, WinTestComesBeforeEachCaptureOnly)
-{
+TEST(AiSearch, WinTestComesBeforeEachCaptureOnly) {
     // Six human pieces lost: a row with a piece to take wins at once without a draw of noise.
     set_position("x.x......o.....o.o......", 1, 0);
     int16_t made = 0, score = 0;
@@ -151,8 +150,7 @@ TEST(AiSearch, WinTestComesBeforeEachCaptureOnly)
     EXPECT_EQ(to, 1);
 }
 
-TEST(AiSearch, DepthZeroJudgesPlainMovesAfterTheHumanReply)
-{
+TEST(AiSearch, DepthZeroJudgesPlainMovesAfterTheHumanReply) {
     // The human holds 0 and 1 and threatens row 0; placing anywhere but 2 lets it take a piece.
     set_position("oo......................", 9, 7);
     for (Point p : {5, 23}) {
@@ -171,14 +169,13 @@ TEST(AiSearch, DepthZeroJudgesPlainMovesAfterTheHumanReply)
     EXPECT_EQ(to, 2);
 }
 
-TEST(AiSearch, DepthZeroJudgesRowMovesByTheCaptureAlone)
-{
+TEST(AiSearch, DepthZeroJudgesRowMovesByTheCaptureAlone) {
     // Placing on 5 completes row 1; the human's threat on row 0 is not looked at.
     set_position("oo.xx...................", 7, 7);
     int16_t made = 0, score = 0;
     int16_t draws = noise_draws([&] { score = root_score_of_row(POINT_IN_HAND, 5, 0, &made); });
     EXPECT_EQ(made, 1);
-    EXPECT_EQ(draws, 2);  // one for each human piece that may be taken
+    EXPECT_EQ(draws, 2); // one for each human piece that may be taken
     EXPECT_GE(score, 128);
     EXPECT_LE(score, 128 + 63);
     Point to = NO_POINT;
@@ -187,14 +184,13 @@ TEST(AiSearch, DepthZeroJudgesRowMovesByTheCaptureAlone)
 }
 
 struct TieCase {
-    const char *name;
-    const char *cells;
+    const char* name;
+    const char* cells;
     int16_t computer_in_hand;
-    Point from, to;  // the first of the equal best moves
+    Point from, to; // the first of the equal best moves
 };
 
-TEST(AiSearch, TiesGoToTheFirstMoveInGenerationOrder)
-{
+TEST(AiSearch, TiesGoToTheFirstMoveInGenerationOrder) {
     const TieCase cases[] = {
         // Placing on 1 or on 22 both take the human's seventh piece.
         {"lower point of two winning placements", "x.x.......o..o..o....x.x", 5, POINT_IN_HAND, 1},
@@ -203,22 +199,23 @@ TEST(AiSearch, TiesGoToTheFirstMoveInGenerationOrder)
         // 13 -> 14 and 23 -> 14 both wall the human in; the lower point comes first.
         {"lower point of two blocks", "ooo.x....x...x.........x", 0, 13, 14},
     };
-    for (const TieCase &c : cases) {
+    for (const TieCase& c : cases) {
         for (int16_t d = 0; d <= 2; d++) {
             SCOPED_TRACE(testing::Message() << c.name << ", depth " << d);
             set_position(c.cells, c.computer_in_hand);
             ASSERT_LE(pieces_captured[SIDE_HUMAN], 6);
             Point from = POINT_IN_HAND, to = NO_POINT;
-            if (c.computer_in_hand) ai_root_place(&to, d);
-            else ai_root_move(&from, &to, d);
+            if (c.computer_in_hand)
+                ai_root_place(&to, d);
+            else
+                ai_root_move(&from, &to, d);
             EXPECT_EQ(from, c.from);
             EXPECT_EQ(to, c.to);
         }
     }
 }
 
-TEST(AiSearch, ThreePiecesOnlyStep)
-{
+TEST(AiSearch, ThreePiecesOnlyStep) {
     // 23 -> 2 would complete row 0 and win; with three pieces the computer still only steps.
     set_position("xx......o.....o.o......x");
     ASSERT_EQ(pieces_captured[SIDE_HUMAN], 6);
@@ -233,25 +230,24 @@ TEST(AiSearch, ThreePiecesOnlyStep)
 // optimised search to the same choices and the same draws of noise.
 int16_t ref_reply(int16_t d, int16_t b);
 
-void ref_flip()
-{
+void ref_flip() {
     board_negate(Board);
     std::swap(pieces_captured[0], pieces_captured[1]);
     std::swap(pieces_in_hand[0], pieces_in_hand[1]);
 }
 
-int16_t ref_evaluate() { return static_cast<int16_t>(128 * (pieces_captured[1] - pieces_captured[0]) + (rand() & 63)); }
+int16_t ref_evaluate() {
+    return static_cast<int16_t>(128 * (pieces_captured[1] - pieces_captured[0]) + (rand() & 63));
+}
 
-int16_t ref_answer(int16_t d, int16_t b)
-{
+int16_t ref_answer(int16_t d, int16_t b) {
     ref_flip();
     int16_t s = static_cast<int16_t>(-ref_reply(d, b));
     ref_flip();
     return s;
 }
 
-int16_t ref_capture_ply(int16_t d, int16_t b, int16_t *made)
-{
+int16_t ref_capture_ply(int16_t d, int16_t b, int16_t* made) {
     int16_t best = static_cast<int16_t>(-32000 - d);
     bool found = false;
     for (Point q = 0; q < 24; q++) {
@@ -260,7 +256,8 @@ int16_t ref_capture_ply(int16_t d, int16_t b, int16_t *made)
         found = true;
         pieces_captured[1]++;
         Board[q] = 0;
-        int16_t s = d != 0 ? ref_answer(static_cast<int16_t>(d - 1), static_cast<int16_t>(-best)) : ref_evaluate();
+        int16_t s = d != 0 ? ref_answer(static_cast<int16_t>(d - 1), static_cast<int16_t>(-best))
+                           : ref_evaluate();
         Board[q] = 1;
         pieces_captured[1]--;
         if (s > best) best = s;
@@ -271,8 +268,7 @@ int16_t ref_capture_ply(int16_t d, int16_t b, int16_t *made)
 }
 
 // One inner ply over the moves that the list gives: (from, to) with from 24 for a placement.
-int16_t ref_moves(int16_t d, int16_t b, bool root, Point *out_from, Point *out_to)
-{
+int16_t ref_moves(int16_t d, int16_t b, bool root, Point* out_from, Point* out_to) {
     std::vector<std::pair<Point, Point>> moves;
     for (Point p = 0; p < 24; p++) {
         if (pieces_in_hand[0] != 0) {
@@ -286,18 +282,25 @@ int16_t ref_moves(int16_t d, int16_t b, bool root, Point *out_from, Point *out_t
     }
     int16_t best = static_cast<int16_t>(-32000 - d);
     for (auto [from, to] : moves) {
-        if (from == 24) pieces_in_hand[0]--;
-        else Board[from] = 0;
+        if (from == 24)
+            pieces_in_hand[0]--;
+        else
+            Board[from] = 0;
         Board[to] = -1;
         int16_t made = board_in_row(SIDE_COMPUTER, to), s = 0;
         if (made) s = ref_capture_ply(d, root ? SCORE_NO_BOUND : b, &made);
         if (!made) {
-            if (root) s = ref_answer(d, static_cast<int16_t>(-best));
-            else s = d != 0 ? ref_answer(static_cast<int16_t>(d - 1), static_cast<int16_t>(-best)) : ref_evaluate();
+            if (root)
+                s = ref_answer(d, static_cast<int16_t>(-best));
+            else
+                s = d != 0 ? ref_answer(static_cast<int16_t>(d - 1), static_cast<int16_t>(-best))
+                           : ref_evaluate();
         }
         Board[to] = 0;
-        if (from == 24) pieces_in_hand[0]++;
-        else Board[from] = -1;
+        if (from == 24)
+            pieces_in_hand[0]++;
+        else
+            Board[from] = -1;
         if (s > best) {
             best = s;
             if (root) {
@@ -310,10 +313,11 @@ int16_t ref_moves(int16_t d, int16_t b, bool root, Point *out_from, Point *out_t
     return best;
 }
 
-int16_t ref_reply(int16_t d, int16_t b) { return ref_moves(d, b, false, nullptr, nullptr); }
+int16_t ref_reply(int16_t d, int16_t b) {
+    return ref_moves(d, b, false, nullptr, nullptr);
+}
 
-void ref_root_capture(Point *victim, int16_t d)
-{
+void ref_root_capture(Point* victim, int16_t d) {
     int16_t best = static_cast<int16_t>(-32000 - d);
     for (Point q = 0; q < 24; q++) {
         if (Board[q] != 1 || board_in_row(SIDE_HUMAN, q)) continue;
@@ -331,8 +335,7 @@ void ref_root_capture(Point *victim, int16_t d)
 
 // Positions with the computer to move, from their own generator (not the search's): random
 // games cut off in the placing or in the moving phase, and endings of three or four pieces a side.
-std::vector<Position> random_positions(int count)
-{
+std::vector<Position> random_positions(int count) {
     std::mt19937 rng(12345);
     std::vector<Position> out;
     board_build_neighbours();
@@ -354,8 +357,10 @@ std::vector<Position> random_positions(int count)
                 }
             }
         }
-        int plies = kind == 0 ? static_cast<int>(rng() % 17) : kind == 1 ? static_cast<int>(18 + rng() % 40) : 0;
-        Side side = static_cast<Side>(plies % 2);  // so that the computer moves next
+        int plies = kind == 0   ? static_cast<int>(rng() % 17)
+                    : kind == 1 ? static_cast<int>(18 + rng() % 40)
+                                : 0;
+        Side side = static_cast<Side>(plies % 2); // so that the computer moves next
         bool over = false;
         for (int i = 0; i < plies && !over; i++, side = static_cast<Side>(1 - side)) {
             std::vector<std::pair<Point, Point>> moves;
@@ -364,7 +369,8 @@ std::vector<Position> random_positions(int count)
                     if (Board[p] == 0) moves.push_back({POINT_IN_HAND, p});
                 } else {
                     for (int16_t dir = 0; dir < 4; dir++)
-                        if (board_can_step(side, p, neighbours[dir][p])) moves.push_back({p, neighbours[dir][p]});
+                        if (board_can_step(side, p, neighbours[dir][p]))
+                            moves.push_back({p, neighbours[dir][p]});
                 }
             }
             if (moves.empty()) {
@@ -378,8 +384,10 @@ std::vector<Position> random_positions(int count)
                 if (board_is_capturable(side, p)) victims.push_back(p);
             if (victims.empty()) continue;
             Side victim_side = static_cast<Side>(1 - side);
-            if (pieces_captured[victim_side] >= 6) over = true;
-            else board_apply_move(victim_side, victims[rng() % victims.size()], POINT_CAPTURED);
+            if (pieces_captured[victim_side] >= 6)
+                over = true;
+            else
+                board_apply_move(victim_side, victims[rng() % victims.size()], POINT_CAPTURED);
         }
         if (over || (kind == 1 && pieces_in_hand[0] != 0)) continue;
         if (pieces_in_hand[0] == 0 && !board_side_can_move(SIDE_COMPUTER)) continue;
@@ -388,12 +396,11 @@ std::vector<Position> random_positions(int count)
     return out;
 }
 
-TEST(AiSearch, PlaysExactlyThePlainAlgorithmAndLeavesThePositionAlone)
-{
+TEST(AiSearch, PlaysExactlyThePlainAlgorithmAndLeavesThePositionAlone) {
     const std::vector<Position> positions = random_positions(160);
     int16_t phases[3] = {0, 0, 0};
     for (size_t i = 0; i < positions.size(); i++) {
-        const Position &start = positions[i];
+        const Position& start = positions[i];
         position_restore(start);
         bool placing = pieces_in_hand[0] != 0;
         phases[placing ? 0 : pieces_captured[0] + pieces_captured[1] < 10 ? 1 : 2]++;
@@ -402,45 +409,54 @@ TEST(AiSearch, PlaysExactlyThePlainAlgorithmAndLeavesThePositionAlone)
             SCOPED_TRACE(testing::Message() << "position " << i << ", depth " << d);
             unsigned seed = static_cast<unsigned>(i * 31 + d + 1);
             for (int16_t root = 0; root < 2; root++) {
-                Point want_from = -2, want_to = -2, from = -2, to = -2, counted_from = -2, counted_to = -2;
+                Point want_from = -2, want_to = -2, from = -2, to = -2, counted_from = -2,
+                      counted_to = -2;
                 int want_next, next, counted_next;
                 position_restore(start);
                 if (root == 1 && !board_any_capturable(SIDE_COMPUTER)) continue;
                 srand(seed);
-                if (root == 1) ref_root_capture(&want_to, d);
-                else ref_moves(d, 0, true, &want_from, &want_to);
+                if (root == 1)
+                    ref_root_capture(&want_to, d);
+                else
+                    ref_moves(d, 0, true, &want_from, &want_to);
                 want_next = rand();
                 ASSERT_TRUE(position_same(start, position_now()));
 
                 srand(seed);
-                if (root == 1) ai_root_capture(&to, d);
-                else if (placing) ai_root_place(&to, d);
-                else ai_root_move(&from, &to, d);
+                if (root == 1)
+                    ai_root_capture(&to, d);
+                else if (placing)
+                    ai_root_place(&to, d);
+                else
+                    ai_root_move(&from, &to, d);
                 next = rand();
                 EXPECT_TRUE(position_same(start, position_now()));
 
                 srand(seed);
-                if (root == 1) ai_count_root_capture(&counted_to, d);
-                else if (placing) ai_count_root_place(&counted_to, d);
-                else ai_count_root_move(&counted_from, &counted_to, d);
+                if (root == 1)
+                    ai_count_root_capture(&counted_to, d);
+                else if (placing)
+                    ai_count_root_place(&counted_to, d);
+                else
+                    ai_count_root_move(&counted_from, &counted_to, d);
                 counted_next = rand();
                 EXPECT_TRUE(position_same(start, position_now()));
 
                 if (root == 1 || placing) want_from = from = counted_from = -2;
                 EXPECT_EQ(from, want_from);
                 EXPECT_EQ(to, want_to);
-                EXPECT_EQ(next, want_next);  // the same number of noise draws
+                EXPECT_EQ(next, want_next); // the same number of noise draws
                 EXPECT_EQ(counted_from, want_from);
                 EXPECT_EQ(counted_to, want_to);
                 EXPECT_EQ(counted_next, want_next);
             }
         }
     }
-    for (int16_t n : phases) EXPECT_GE(n, 40);  // each phase is well represented
+    for (int16_t n : phases)
+        EXPECT_GE(n, 40); // each phase is well represented
 }
 
-TEST(AiNoise, DrawsWhatRandWouldAndHandsTheGeneratorBack)
-{
+TEST(AiNoise, DrawsWhatRandWouldAndHandsTheGeneratorBack) {
     // After any seed, a stretch drawn by the search is the stretch rand() gives, and rand()
     // then carries on exactly where the search stopped.
     for (unsigned seed : {1u, 2u, 7u, 12345u, 4000000000u}) {
@@ -448,38 +464,41 @@ TEST(AiNoise, DrawsWhatRandWouldAndHandsTheGeneratorBack)
             SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << stretch << " draws");
             srand(seed);
             std::vector<int> want;
-            for (int16_t i = 0; i < stretch + 40; i++) want.push_back(rand());
+            for (int16_t i = 0; i < stretch + 40; i++)
+                want.push_back(rand());
             srand(seed);
             ai_noise_attach();
-            ASSERT_NE(ai_noise_state, nullptr);  // the fast path is the one under test
+            ASSERT_NE(ai_noise_state, nullptr); // the fast path is the one under test
             std::vector<int> got;
-            for (int16_t i = 0; i < stretch; i++) got.push_back(ai_noise_next());
+            for (int16_t i = 0; i < stretch; i++)
+                got.push_back(ai_noise_next());
             ai_noise_detach();
-            for (int16_t i = 0; i < 40; i++) got.push_back(rand());
+            for (int16_t i = 0; i < 40; i++)
+                got.push_back(rand());
             EXPECT_EQ(got, want);
         }
     }
 }
 
-TEST(AiRows, SearchRowTestAgreesWithTheBoardRule)
-{
+TEST(AiRows, SearchRowTestAgreesWithTheBoardRule) {
     // Every pattern of the two other points of both rows through each point.
     board_build_neighbours();
     for (Point p = 0; p < POINT_COUNT; p++) {
-        const uint8_t *q = ai_row_partners.point[p];
+        const uint8_t* q = ai_row_partners.point[p];
         for (int16_t pattern = 0; pattern < 3 * 3 * 3 * 3 * 3; pattern++) {
             std::memset(Board, 0, sizeof Board);
             int16_t code = pattern;
-            for (int16_t i = 0; i < 4; i++, code /= 3) Board[q[i]] = static_cast<int16_t>(code % 3 - 1);
-            Board[p] = static_cast<int16_t>(code - 1);  // never read by either
+            for (int16_t i = 0; i < 4; i++, code /= 3)
+                Board[q[i]] = static_cast<int16_t>(code % 3 - 1);
+            Board[p] = static_cast<int16_t>(code - 1); // never read by either
             for (Side s = 0; s < 2; s++)
-                EXPECT_EQ(ai_in_row(board_piece_value(s), p), board_in_row(s, p)) << "point " << p << " pattern " << pattern;
+                EXPECT_EQ(ai_in_row(board_piece_value(s), p), board_in_row(s, p))
+                    << "point " << p << " pattern " << pattern;
         }
     }
 }
 
-TEST(AiSearch, NoiseIsTheLibraryGeneratorFromAFreshStart)
-{
+TEST(AiSearch, NoiseIsTheLibraryGeneratorFromAFreshStart) {
     // A fresh run's sequence is the one srand(1) gives; evaluate draws one number per leaf.
     set_position("........................", 9, 9);
     pieces_captured[1] = 2;
@@ -490,4 +509,4 @@ TEST(AiSearch, NoiseIsTheLibraryGeneratorFromAFreshStart)
     EXPECT_EQ(ai_evaluate(), 256 + (second & 63));
 }
 
-}  // namespace
+} // namespace

@@ -9,7 +9,7 @@
 namespace {
 
 class WaitTest : public MachineTest {
-protected:
+  protected:
     void TearDown() override {
         mouse_present = 0;
         MachineTest::TearDown();

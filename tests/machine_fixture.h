@@ -10,7 +10,7 @@
 #include <string>
 
 class MachineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { power_on(PcSettings{}); }
     void TearDown() override { pc_set_host(nullptr); }
 

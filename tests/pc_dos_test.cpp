@@ -9,8 +9,12 @@ namespace {
 
 class DosTest : public MachineTest {};
 
-int returns_seven(int, char**) { return 7; }
-int exits_with_five(int, char**) { dos_exit(5); }
+int returns_seven(int, char**) {
+    return 7;
+}
+int exits_with_five(int, char**) {
+    dos_exit(5);
+}
 
 int run(const PcSettings& settings, int (*program)(int, char**), int argc) {
     pc_power_on(settings);
@@ -84,7 +88,8 @@ TEST(RealClock, MovesInBiosTicks) {
     pc_power_on(PcSettings{});
     uint32_t first = pc_real_time_of_day();
     uint32_t next = first;
-    while (next == first) next = pc_real_time_of_day();
+    while (next == first)
+        next = pc_real_time_of_day();
     uint32_t step = (next + 8640000 - first) % 8640000;
     EXPECT_GE(step, 5u);
     EXPECT_LE(step, 6u);

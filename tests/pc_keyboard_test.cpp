@@ -9,12 +9,15 @@ namespace {
 class KeyboardTest : public MachineTest {};
 
 TEST_F(KeyboardTest, BufferHoldsFifteenKeysAndDropsTheSixteenth) {
-    for (uint16_t i = 0; i < 15; ++i) EXPECT_TRUE(pc_key_press(0x1E61 + i)) << i;
+    for (uint16_t i = 0; i < 15; ++i)
+        EXPECT_TRUE(pc_key_press(0x1E61 + i)) << i;
     EXPECT_FALSE(pc_key_press(0x3062));
-    for (uint16_t i = 0; i < 15; ++i) EXPECT_EQ(kbd_read(), 0x1E61 + i);
+    for (uint16_t i = 0; i < 15; ++i)
+        EXPECT_EQ(kbd_read(), 0x1E61 + i);
     EXPECT_EQ(kbd_key_waiting(), 0);
     // Once emptied, the ring takes keys again from wherever it stands.
-    for (uint16_t i = 0; i < 15; ++i) EXPECT_TRUE(pc_key_press(i));
+    for (uint16_t i = 0; i < 15; ++i)
+        EXPECT_TRUE(pc_key_press(i));
     EXPECT_FALSE(pc_key_press(99));
 }
 

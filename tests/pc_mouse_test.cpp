@@ -9,7 +9,7 @@ namespace {
 class MouseTest : public MachineTest {};
 
 class RecordingHost : public ScriptHost {
-public:
+  public:
     void mouse_moved_by_program(int16_t x, int16_t y) override {
         moved_x = x;
         moved_y = y;

@@ -13,7 +13,7 @@ namespace {
 // selection. Tests change modes in any order: the arrow is selected first in the mode with
 // the most planes.
 class ArrowFirstInSixteenColours : public ::testing::Environment {
-public:
+  public:
     void SetUp() override {
         PcSettings s;
         s.virtual_clock = true;
@@ -27,7 +27,7 @@ public:
 const auto* arrow_first = ::testing::AddGlobalTestEnvironment(new ArrowFirstInSixteenColours);
 
 class PointerTest : public TableTest {
-protected:
+  protected:
     void table_in(const char* adapters, VideoMode mode) {
         start(adapters, mode);
         table_setup(0);
@@ -51,8 +51,8 @@ TEST_F(PointerTest, ArrowStaysOnThe350RowScreen) {
     pointer_start(400, 700);
     EXPECT_EQ(pointer_row, 325);
     EXPECT_EQ(pointer_col, 624);
-    EXPECT_EQ(gfx_get_pixel(325, 624), 0);  // the outline's tip
-    EXPECT_EQ(gfx_get_pixel(327, 625), 15); // the inside
+    EXPECT_EQ(gfx_get_pixel(325, 624), 0);                        // the outline's tip
+    EXPECT_EQ(gfx_get_pixel(327, 625), 15);                       // the inside
     EXPECT_EQ(gfx_get_pixel(348, 624), colour_scheme.background); // below the arrow's last row
     struct Read {
         int16_t x, y, row, col;
@@ -83,8 +83,10 @@ TEST_F(PointerTest, ShowAndHideTwiceDrawOnce) {
         const char* adapters;
         VideoMode mode;
         int16_t style;
-    } cases[] = {{"vga", 16, POINTER_ARROW}, {"vga", 16, POINTER_CROSS},
-                 {"cga", 6, POINTER_CROSS}, {"hercules", 0, POINTER_CROSS},
+    } cases[] = {{"vga", 16, POINTER_ARROW},
+                 {"vga", 16, POINTER_CROSS},
+                 {"cga", 6, POINTER_CROSS},
+                 {"hercules", 0, POINTER_CROSS},
                  {"hercules", 0, POINTER_ARROW}};
     for (const Case& c : cases) {
         SCOPED_TRACE(::testing::Message() << "mode " << c.mode << " style " << c.style);

@@ -37,9 +37,10 @@ TEST_F(ScriptTest, ReportsTheLineThatCannotBeUnderstood) {
 
 TEST_F(ScriptTest, KeysByCharacterNameAndWord) {
     use_script("key q\nkey Q\nkey kpenter\nkey F1\nkey 4b00\nkey space\ntype a b\n");
-    const uint16_t expected[] = {0x1071, 0x1051, 0x1C0D, 0x3B00, 0x4B00, 0x3920, 0x1E61, 0x3920,
-                                 0x3062};
-    for (uint16_t word : expected) EXPECT_EQ(kbd_read(), word);
+    const uint16_t expected[] = {0x1071, 0x1051, 0x1C0D, 0x3B00, 0x4B00,
+                                 0x3920, 0x1E61, 0x3920, 0x3062};
+    for (uint16_t word : expected)
+        EXPECT_EQ(kbd_read(), word);
 }
 
 // Input reaches the program only once it polls without news, one command at a time.

@@ -15,7 +15,7 @@
 #include <vector>
 
 class TableHost : public PcHost {
-public:
+  public:
     std::function<void(PcPoll)> on_poll;
     std::function<void()> on_clock;
     uint32_t now = 12u * 60 * 60 * 100;
@@ -35,7 +35,7 @@ public:
 };
 
 class TableTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { pc_set_host(nullptr); }
 
     // The machine with these adapters, in the mode, with the colours and the mouse set up as

@@ -69,15 +69,15 @@ struct LayoutCase {
 };
 
 const LayoutCase layouts[] = {
-    {"vga", 16, 0, 32, 25, 448, 350, 25, 32, 3, 46, 4, 59,
-     16, 8, 79, 271, 448, 640, 488, 600, {167, 199, 231, 263}},
-    {"cga", 6, 0, 32, 14, 448, 196, 14, 32, 2, 25, 4, 59,
-     10, 8, 40, 160, 448, 640, 488, 600, {95, 115, 135, 155}},
-    {"hercules", 0, 0, 36, 24, 504, 336, 24, 36, 3, 44, 4, 67,
-     17, 9, 72, 276, 504, 720, 549, 675, {166, 200, 234, 268}},
+    {"vga", 16, 0,  32, 25, 448, 350, 25,  32,  3,   46,
+     4,     59, 16, 8,  79, 271, 448, 640, 488, 600, {167, 199, 231, 263}},
+    {"cga", 6,  0,  32, 14, 448, 196, 14,  32,  2,   25,
+     4,     59, 10, 8,  40, 160, 448, 640, 488, 600, {95, 115, 135, 155}},
+    {"hercules", 0,  0,  36, 24, 504, 336, 24,  36,  3,   44,
+     4,          67, 17, 9,  72, 276, 504, 720, 549, 675, {166, 200, 234, 268}},
     // The instructions' small board: the grid is centred in the wider space beside it.
-    {"vga", 16, 1, 16, 12, 224, 168, 12, 16, 2, 21, 2, 29,
-     23, 9, 37, 313, 324, 540, 369, 495, {164, 210, 256, 302}},
+    {"vga", 16, 1,  16, 12, 224, 168, 12,  16,  2,   21,
+     2,     29, 23, 9,  37, 313, 324, 540, 369, 495, {164, 210, 256, 302}},
 };
 
 TEST_F(TableLayoutTest, WorkedLayoutInEveryMode) {
@@ -103,10 +103,12 @@ TEST_F(TableLayoutTest, WorkedLayoutInEveryMode) {
         EXPECT_EQ(panel_bottom, c.panel_bottom);
         EXPECT_EQ(panel_left, c.panel_left);
         EXPECT_EQ(panel_right, c.panel_right);
-        for (int16_t i = 0; i < 25; ++i) EXPECT_EQ(panel_row_top[i], c.panel_top + i * c.cell_height);
+        for (int16_t i = 0; i < 25; ++i)
+            EXPECT_EQ(panel_row_top[i], c.panel_top + i * c.cell_height);
         EXPECT_EQ(button_left, c.button_left);
         EXPECT_EQ(button_right, c.button_right);
-        for (int i = 0; i < 4; ++i) EXPECT_EQ(button_edge_row[i], c.edges[i]) << i;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(button_edge_row[i], c.edges[i]) << i;
         // Empty dirty range, no marker, and the stores' margin above and below the panel.
         EXPECT_GT(panel_dirty_top, panel_dirty_bottom);
         EXPECT_EQ(marker_point, NO_POINT);
@@ -127,7 +129,8 @@ TEST_F(TableLayoutTest, HitBoxesEndOnTheirLastRowAndColumn) {
         for (Point p = 0; p < POINT_COUNT; ++p) {
             int16_t r = point_centre_row[p], c = point_centre_col[p];
             EXPECT_EQ(point_at(r, c), p);
-            EXPECT_EQ(point_at(static_cast<int16_t>(r + hr - 1), static_cast<int16_t>(c + hc - 1)), p);
+            EXPECT_EQ(point_at(static_cast<int16_t>(r + hr - 1), static_cast<int16_t>(c + hc - 1)),
+                      p);
             EXPECT_EQ(point_at(static_cast<int16_t>(r - hr), static_cast<int16_t>(c - hc)), p);
             EXPECT_EQ(point_at(static_cast<int16_t>(r + hr), c), NO_POINT);
             EXPECT_EQ(point_at(r, static_cast<int16_t>(c + hc)), NO_POINT);

@@ -14,7 +14,7 @@
 namespace {
 
 class TableMenuTest : public TableTest {
-protected:
+  protected:
     void SetUp() override {
         start("vga", 16);
         pointer_set_style(POINTER_ARROW);
@@ -60,8 +60,10 @@ TEST_F(TableMenuTest, ScoreMenuHighlightFollowsThePointer) {
              EXPECT_EQ(pointer_shown, 1);
              EXPECT_FALSE(lit(box0, inside));
              // the frame: edges on rows 151, 183 and 215, sides on columns 496 and 592
-             for (int16_t r : {151, 183, 215}) EXPECT_EQ(gfx_get_pixel(r, 520), 15) << r;
-             for (int16_t c : {496, 592}) EXPECT_EQ(gfx_get_pixel(200, c), 15) << c;
+             for (int16_t r : {151, 183, 215})
+                 EXPECT_EQ(gfx_get_pixel(r, 520), 15) << r;
+             for (int16_t c : {496, 592})
+                 EXPECT_EQ(gfx_get_pixel(200, c), 15) << c;
              EXPECT_EQ(gfx_get_pixel(200, 495), colour_scheme.background);
              EXPECT_EQ(gfx_get_pixel(200, 593), colour_scheme.background);
          },
@@ -118,9 +120,11 @@ TEST_F(TableMenuTest, ButtonBarHitsAndHighlight) {
     menu_show_buttons("Your move", "Drag a piece", "or choose:", "Resign", "Offer a draw", nullptr);
     EXPECT_EQ(button_count, 2);
     EXPECT_EQ(button_highlight, -1);
-    for (int16_t r : {167, 199, 231}) EXPECT_EQ(gfx_get_pixel(r, 500), 15) << r;
+    for (int16_t r : {167, 199, 231})
+        EXPECT_EQ(gfx_get_pixel(r, 500), 15) << r;
     EXPECT_EQ(gfx_get_pixel(263, 500), colour_scheme.background);
-    for (int16_t c : {488, 600}) EXPECT_EQ(gfx_get_pixel(220, c), 15) << c;
+    for (int16_t c : {488, 600})
+        EXPECT_EQ(gfx_get_pixel(220, c), 15) << c;
     pointer_stop();
     std::vector<uint32_t> bar = picture();
     pointer_enable();

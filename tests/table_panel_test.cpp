@@ -14,7 +14,8 @@ std::vector<std::string> wrapped(const char* message) {
     PanelLines lines;
     panel_wrap(message, lines);
     std::vector<std::string> out(lines, lines + 12);
-    while (!out.empty() && out.back().empty()) out.pop_back();
+    while (!out.empty() && out.back().empty())
+        out.pop_back();
     return out;
 }
 
@@ -28,8 +29,8 @@ TEST(TablePanelWrapTest, BreaksAtBlanks) {
         {"You cannot take that piece because it is part of a row of three.",
          {"You cannot take that", "piece because it is", "part of a row of three."}},
         {"You have made a row and can remove one of my pieces.//Click on the piece to remove",
-         {"You have made a row and", "can remove one of my", "pieces.", "",
-          "Click on the piece to", "remove"}},
+         {"You have made a row and", "can remove one of my", "pieces.", "", "Click on the piece to",
+          "remove"}},
         // A blank at the 24th column is the break itself.
         {"abcdefghijklmnopqrstuvw xyz", {"abcdefghijklmnopqrstuvw", "xyz"}},
         // A run of blanks at the break: the last is dropped, the others trail the line.
@@ -41,7 +42,8 @@ TEST(TablePanelWrapTest, BreaksAtBlanks) {
         {"", {}},
         {"///", {}},
     };
-    for (const Case& c : cases) EXPECT_EQ(wrapped(c.message), c.lines) << c.message;
+    for (const Case& c : cases)
+        EXPECT_EQ(wrapped(c.message), c.lines) << c.message;
 }
 
 TEST(TablePanelWrapTest, OverlongTextsStayInsideTheLines) {
@@ -53,7 +55,7 @@ TEST(TablePanelWrapTest, OverlongTextsStayInsideTheLines) {
 }
 
 class TablePanelTest : public TableTest {
-protected:
+  protected:
     void SetUp() override {
         start("vga", 16);
         table_setup(0);

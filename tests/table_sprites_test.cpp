@@ -12,7 +12,7 @@
 namespace {
 
 class TableSpritesTest : public TableTest {
-protected:
+  protected:
     void table_in(const char* adapters, VideoMode mode) {
         start(adapters, mode);
         table_setup(0);
@@ -76,7 +76,8 @@ TEST_F(TableSpritesTest, PieceOnAPointStandsCentredOnIt) {
 
 TEST_F(TableSpritesTest, NextArrivalTakesTheSlotOfTheTopThatLeft) {
     table_in("vga", 16);
-    for (int i = 0; i < 4; ++i) table_add_piece(SIDE_COMPUTER, POINT_IN_HAND);
+    for (int i = 0; i < 4; ++i)
+        table_add_piece(SIDE_COMPUTER, POINT_IN_HAND);
     int16_t row = hand_stacks[SIDE_COMPUTER]->row, col = hand_stacks[SIDE_COMPUTER]->col;
     table_move_piece(SIDE_COMPUTER, POINT_IN_HAND, 7);
     table_move_piece(SIDE_COMPUTER, 7, POINT_IN_HAND);
@@ -86,7 +87,8 @@ TEST_F(TableSpritesTest, NextArrivalTakesTheSlotOfTheTopThatLeft) {
 
 TEST_F(TableSpritesTest, SquareRootAndScaling) {
     const int32_t roots[][2] = {{0, 1}, {4, 2}, {9, 4}, {100, 11}, {225, 16}, {232, 16}};
-    for (const auto& r : roots) EXPECT_EQ(sprite_isqrt(r[0]), r[1]) << r[0];
+    for (const auto& r : roots)
+        EXPECT_EQ(sprite_isqrt(r[0]), r[1]) << r[0];
     EXPECT_EQ(sprite_mul_div(-448, 7, 21), -149);
     EXPECT_EQ(sprite_mul_div(300, 300, 400), 225); // the product needs 32 bits
 }
@@ -104,14 +106,15 @@ struct SlideWatch {
         PcPicture p;
         video_picture(p, false);
         long n = 0;
-        for (uint32_t px : p.pixels) n += px == piece_colour;
+        for (uint32_t px : p.pixels)
+            n += px == piece_colour;
         return n;
     }
     void arm(TableHost& host, const Sprite* s) {
         PcPicture p;
         video_picture(p, false);
-        piece_colour = p.pixels[static_cast<size_t>(s->row + piece_height / 2) * p.width +
-                                s->col + piece_width / 2];
+        piece_colour = p.pixels[static_cast<size_t>(s->row + piece_height / 2) * p.width + s->col +
+                                piece_width / 2];
         piece_pixels = count();
         last_generation = video_generation();
         host.on_clock = [this] { look(); };
@@ -131,9 +134,9 @@ TEST_F(TableSpritesTest, SlideStepsGrowWithTheDistance) {
         int16_t dr, dc;
         int moves;
     } cases[] = {
-        {0, 0, 6},                                       // own place: 5 steps and the last
-        {0, static_cast<int16_t>(-board_width), 21},     // a = 0, b = -15
-        {-150, 30, 12},                                  // a = -6, b = 1
+        {0, 0, 6},                                   // own place: 5 steps and the last
+        {0, static_cast<int16_t>(-board_width), 21}, // a = 0, b = -15
+        {-150, 30, 12},                              // a = -6, b = 1
     };
     for (const Case& c : cases) {
         auto row = static_cast<int16_t>(s->row + c.dr), col = static_cast<int16_t>(s->col + c.dc);
@@ -169,9 +172,12 @@ TEST_F(TableSpritesTest, ResetGivesBackTheEmptyTable) {
         table_in(m.adapters, m.mode);
         std::vector<uint32_t> empty = picture();
         for (Side side = 0; side < 2; ++side)
-            for (int i = 0; i < 9; ++i) table_add_piece(side, POINT_IN_HAND);
-        for (Point p : {0, 1, 4, 13, 22}) table_move_piece(SIDE_HUMAN, POINT_IN_HAND, p);
-        for (Point p : {2, 3, 12}) table_move_piece(SIDE_COMPUTER, POINT_IN_HAND, p);
+            for (int i = 0; i < 9; ++i)
+                table_add_piece(side, POINT_IN_HAND);
+        for (Point p : {0, 1, 4, 13, 22})
+            table_move_piece(SIDE_HUMAN, POINT_IN_HAND, p);
+        for (Point p : {2, 3, 12})
+            table_move_piece(SIDE_COMPUTER, POINT_IN_HAND, p);
         table_move_piece(SIDE_HUMAN, 13, POINT_CAPTURED);
         table_move_piece(SIDE_COMPUTER, 12, POINT_CAPTURED);
         table_move_piece(SIDE_HUMAN, 4, 7);
@@ -197,7 +203,8 @@ TEST_F(TableSpritesTest, DragFollowsAndDropLandsOnTheStack) {
     EXPECT_EQ(r, point_centre_row[9]);
     EXPECT_EQ(c, point_centre_col[9]);
     EXPECT_EQ(piece_stacks[9], nullptr);
-    for (int16_t i = 1; i <= 64; ++i) table_drag_piece(SIDE_HUMAN, static_cast<int16_t>(r - i), c);
+    for (int16_t i = 1; i <= 64; ++i)
+        table_drag_piece(SIDE_HUMAN, static_cast<int16_t>(r - i), c);
     EXPECT_EQ(dragged_sprite->row, point_centre_row[9] - 64 - 15);
     table_drop_piece(SIDE_HUMAN, 0);
     EXPECT_EQ(piece_stacks[0]->row, point_centre_row[0] - 15);
@@ -223,11 +230,13 @@ TEST_F(TableSpritesTest, ImagesBuiltOncePerBoardWidth) {
     EXPECT_EQ(piece_width, 2 * (16 * 3 / 5));
     table_setup(0);
     EXPECT_EQ(piece_width, 38);
-    EXPECT_EQ(std::vector<uint8_t>(piece_images[SIDE_HUMAN], piece_images[SIDE_HUMAN] + bytes), full);
+    EXPECT_EQ(std::vector<uint8_t>(piece_images[SIDE_HUMAN], piece_images[SIDE_HUMAN] + bytes),
+              full);
     // The buffers stay where the first set-up put them.
     const uint8_t* now[] = {piece_images[0], piece_images[1], piece_mask_image, sprite_scratch,
                             sprite_pool[1][8].save_under};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(now[i], images[i]) << i;
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(now[i], images[i]) << i;
 }
 
 } // namespace

@@ -10,7 +10,7 @@
 #include <string>
 
 class VideoTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { power_on("vga"); }
     void TearDown() override { pc_settings = PcSettings{}; }
     // Fitted as VELDAR_ADAPTER names it ("cga+hercules"; "none" is a plain MDA).

@@ -34,7 +34,9 @@ void herc_set_draw_page(int16_t page) {
     herc_draw_segment = static_cast<uint16_t>(0xB000 | (page << 11));
 }
 
-void herc_set_show_page(int16_t page) { pc_outb(MODE_PORT, page != 0 ? 0x8A : 0x0A); }
+void herc_set_show_page(int16_t page) {
+    pc_outb(MODE_PORT, page != 0 ? 0x8A : 0x0A);
+}
 
 void herc_copy_page() {
     uint16_t other = herc_draw_segment ^ 0x0800;

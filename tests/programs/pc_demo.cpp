@@ -65,4 +65,6 @@ int demo(int, char**) {
 
 } // namespace
 
-int main(int argc, char** argv) { return veldar_run(demo, argc, argv); }
+int main(int argc, char** argv) {
+    return veldar_run(demo, argc, argv);
+}

@@ -19,7 +19,9 @@
 
 namespace {
 
-void next_state() { kbd_read(); }
+void next_state() {
+    kbd_read();
+}
 
 // The steps a slide would take, stopping halfway for a look.
 void slide_with_a_pause(Side side, Point from, Point to) {
@@ -58,9 +60,12 @@ int table_demo(int argc, char** argv) {
     next_state();
 
     for (Side side = 0; side < 2; ++side)
-        for (int i = 0; i < 9; ++i) table_add_piece(side, POINT_IN_HAND);
-    for (Point p : {0, 1, 2, 10, 19, 16}) table_move_piece(SIDE_HUMAN, POINT_IN_HAND, p);
-    for (Point p : {3, 4, 13, 21, 23}) table_move_piece(SIDE_COMPUTER, POINT_IN_HAND, p);
+        for (int i = 0; i < 9; ++i)
+            table_add_piece(side, POINT_IN_HAND);
+    for (Point p : {0, 1, 2, 10, 19, 16})
+        table_move_piece(SIDE_HUMAN, POINT_IN_HAND, p);
+    for (Point p : {3, 4, 13, 21, 23})
+        table_move_piece(SIDE_COMPUTER, POINT_IN_HAND, p);
     table_move_piece(SIDE_COMPUTER, 21, POINT_CAPTURED);
     table_move_piece(SIDE_COMPUTER, 23, POINT_CAPTURED);
     table_move_piece(SIDE_HUMAN, 19, POINT_CAPTURED);
@@ -73,7 +78,8 @@ int table_demo(int argc, char** argv) {
     mark_line(0);
     mark_clear_marker();
 
-    panel_show("You have made a row and can remove one of my pieces.//Click on the piece to remove");
+    panel_show(
+        "You have made a row and can remove one of my pieces.//Click on the piece to remove");
     next_state();
 
     panel_announce("Well played", "You win", "this game");
@@ -87,7 +93,8 @@ int table_demo(int argc, char** argv) {
     int16_t row = panel_row_top[7], col = static_cast<int16_t>((panel_left + panel_right) / 2);
     mouse_wait_release(); // the click that chose from the menu
     pointer_start(row, col);
-    while (!(pointer_poll(&row, &col) & BUTTON_LEFT)) menu_button_at(row, col);
+    while (!(pointer_poll(&row, &col) & BUTTON_LEFT))
+        menu_button_at(row, col);
     menu_clear_button_highlight();
     pointer_stop();
     panel_clear();
@@ -99,4 +106,6 @@ int table_demo(int argc, char** argv) {
 
 } // namespace
 
-int main(int argc, char** argv) { return veldar_run(table_demo, argc, argv); }
+int main(int argc, char** argv) {
+    return veldar_run(table_demo, argc, argv);
+}
