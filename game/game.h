@@ -1,0 +1,23 @@
+// One game from the empty board to its result, and the score of the match.
+//
+// game_play resets the position, fills both stores on the screen, lets the two sides take turns
+// until a turn returns a result, announces it in the panel, counts it and waits for the human.
+// The table must be set up and hold no piece sprites before the call.
+#pragma once
+
+#include "game/board.h"
+
+#include <cstdint>
+
+using GameResult = int16_t;
+
+constexpr GameResult RESULT_NONE = 0;
+constexpr GameResult RESULT_HUMAN_WINS = 1;
+constexpr GameResult RESULT_COMPUTER_WINS = 2;
+constexpr GameResult RESULT_DRAW = 3;
+
+// Games won in this run of the program; a draw counts for neither.
+extern int16_t score_human, score_computer;
+
+// last_mover is taken as the side that moved before the first turn: the other side opens.
+void game_play(Side last_mover);
