@@ -79,9 +79,9 @@ const char MOVING_END[] =
     "/"
     "A player who is down to two pieces can make no/"
     "more rows and has lost. It is the custom to/"
-    "                               claim the game as soon as the row is made/"
-    "                               that would take the seventh piece, and/"
-    "                               this program does so./"
+    "claim the game as soon as the row is made that/"
+    "                               would take the seventh piece, and this/"
+    "                               program does so./"
     "/"
     "A player whose pieces are all blocked, so that none of them can move, has lost/"
     "as well: hemming in the other player's pieces is a way to win the game.";
