@@ -5,6 +5,8 @@
 
 #include "game/board.h"
 #include "input/mouse.h"
+#include "machine_fixture.h"
+#include "pc/pc.h"
 #include "screens/instructions.h"
 #include "table/sprites.h"
 
@@ -315,6 +317,14 @@ TEST_F(PagerTest, PagesOneToThreeShowTheirDemonstrations) {
     stops[8].check = pieces({});
     stops.push_back({0, 0, KEY_LOWER_N});
     run_pages(stops);
+}
+
+// The end of the program, from anywhere below, is not taken for a page key.
+TEST_F(PagerTest, TheProgramsEndPassesThrough) {
+    host.on_poll = [](PcPoll what) {
+        if (what == POLL_KEY_READ) dos_exit(7);
+    };
+    EXPECT_EQ(exit_status_of([] { instructions_show(); }), 7);
 }
 
 TEST_F(PagerTest, ACaptureOnThePageMatchesItsGolden) {
