@@ -21,7 +21,7 @@ struct Step {
     Point from, to;
 };
 
-// A whole placing phase: rows are made on both sides and nobody is blocked.
+// The eighteen placements of a whole placing phase, after which both sides can still step.
 constexpr Placement PLACING_SEQUENCE[18] = {
     {H, 4}, {C, 14}, {H, 21}, {C, 22}, {H, 13}, {C, 11}, {H, 9}, {C, 20}, {H, 1},
     {C, 0}, {H, 18}, {C, 6},  {H, 12}, {C, 17}, {H, 2},  {C, 5}, {H, 10}, {C, 7},
@@ -33,7 +33,7 @@ void small_board() {
 
 void placing_sequence(int16_t pause) {
     for (int16_t i = 0; i < 18; ++i) {
-        if (i > 0) clock_wait(pause);
+        if (i > 0 && pause > 0) clock_wait(pause);
         table_add_piece(PLACING_SEQUENCE[i].side, PLACING_SEQUENCE[i].point);
     }
 }
