@@ -32,8 +32,9 @@ void title_place_pieces() {
 
 // Two frames, the outer one filled black, and the text stretched across the inner one.
 void title_box(int16_t row, int16_t col, int16_t height, int16_t width, const char* text) {
-    int16_t frame = video_mode == 16 ? 14 : 1;
-    int16_t ink = video_mode == 16 ? 15 : 1;
+    bool sixteen_colours = video_mode == 16 || video_mode == 18;
+    int16_t frame = sixteen_colours ? 14 : 1;
+    int16_t ink = sixteen_colours ? 15 : 1;
     gfx_box(static_cast<int16_t>(row - 2), static_cast<int16_t>(col - 2),
             static_cast<int16_t>(row + height + 1), static_cast<int16_t>(col + width + 1), frame,
             OP_REPLACE, 0, OP_REPLACE);
