@@ -130,6 +130,42 @@ TEST_F(TitleTest, TheTitleBoxAndTheVersionStandWhereTheyBelong) {
               pixels.begin() + 86 * 640);
 }
 
+// The two frames and the version follow the screen's size; outside the 16 colours both frames
+// and the letters are lit on black, even in the inverted scheme.
+TEST_F(TitleTest, TheBoxAndTheVersionInEveryMode) {
+    const struct {
+        const char* adapters;
+        VideoMode mode;
+        int16_t inverse, frame;
+        int16_t top, left, bottom, right; // the outer frame
+        int16_t version_row, version_col; // -1: drawn in the box's own black
+    } cases[] = {
+        {"vga", 16, 0, 14, 27, 62, 88, 577, 77, 531},
+        {"cga", 6, 0, 1, 14, 62, 50, 577, 40, 531},
+        {"vga", 6, 1, 1, 14, 62, 50, 577, -1, -1},
+        {"hercules", 0, 0, 1, 27, 70, 88, 649, 77, 603},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.adapters) + " mode " + std::to_string(c.mode) +
+                     (c.inverse ? " inverted" : ""));
+        start(c.adapters, c.mode, c.inverse);
+        ASSERT_EQ(title_with({}, KEY_LOWER_N), 0);
+        for (int16_t d : {0, 2}) {
+            for (int16_t r : {int16_t(c.top + d), int16_t(c.bottom - d)})
+                for (int16_t col : {int16_t(c.left + d), int16_t(c.right - d)})
+                    EXPECT_EQ(gfx_get_pixel(r, col), c.frame) << r << ", " << col;
+        }
+        EXPECT_EQ(gfx_get_pixel(int16_t(c.top + 1), int16_t(c.left + 1)), 0);
+        EXPECT_EQ(gfx_get_pixel(int16_t(c.bottom - 1), int16_t(c.right - 1)), 0);
+        if (c.version_row < 0) continue;
+        for (int r = 0; r < 8; ++r)
+            for (int col = 0; col < 8; ++col)
+                EXPECT_EQ(gfx_get_pixel(int16_t(c.version_row + r), int16_t(c.version_col + col)),
+                          ((font_8x8['V' * 8 + r] >> (7 - col)) & 1) ? c.frame == 14 ? 15 : 1 : 0)
+                    << "V, row " << r << ", column " << col;
+    }
+}
+
 TEST_F(TitleTest, TheTitleMatchesItsGolden) {
     ASSERT_EQ(title_with({}, KEY_LOWER_N), 0);
     expect_golden("title");
