@@ -1,0 +1,144 @@
+// Reading one line of a script into a command.
+#include "app/script_host.h"
+
+#include "pc/key_table.h"
+#include "pc/quote.h"
+
+#include <vector>
+
+namespace {
+
+bool is_blank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// Plain decimal digits, no sign, within [low, high].
+bool parse_number(std::string_view text, long low, long high, long& value) {
+    if (text.empty() || text.size() > 9) return false;
+    value = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+    }
+    return value >= low && value <= high;
+}
+
+bool parse_button(std::string_view text, uint8_t& button) {
+    if (text.empty() || text == "left")
+        button = 1;
+    else if (text == "right")
+        button = 2;
+    else if (text == "middle")
+        button = 4;
+    else
+        return false;
+    return true;
+}
+
+// A single character, a key name, or a key word of one to four plain hex digits.
+bool parse_key(std::string_view text, uint16_t& word) {
+    if (text.size() == 1) {
+        bool shifted = false;
+        const PcKey* key = pc_key_for_char(text[0], &shifted);
+        if (!key) return false;
+        word = shifted ? key->shift : key->plain;
+        return true;
+    }
+    if (const PcKey* key = pc_key_by_name(std::string(text).c_str())) {
+        word = key->plain;
+        return true;
+    }
+    if (text.size() > 4) return false;
+    word = 0;
+    for (char c : text) {
+        int digit = c >= '0' && c <= '9'   ? c - '0'
+                    : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                    : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                           : -1;
+        if (digit < 0) return false;
+        word = static_cast<uint16_t>(word << 4 | digit);
+    }
+    return true;
+}
+
+std::vector<std::string_view> words_of(std::string_view text) {
+    std::vector<std::string_view> words;
+    size_t i = 0;
+    while (i < text.size()) {
+        if (is_blank(text[i])) {
+            ++i;
+            continue;
+        }
+        size_t end = i;
+        while (end < text.size() && !is_blank(text[end]))
+            ++end;
+        words.push_back(text.substr(i, end - i));
+        i = end;
+    }
+    return words;
+}
+
+} // namespace
+
+ScriptLine script_parse_line(std::string_view line, ScriptCommand& c, std::string& why) {
+    // Blanks at the end, and the carriage return of a DOS line end, are not part of the command.
+    std::string_view rest = line;
+    while (!rest.empty() && (is_blank(rest.back()) || rest.back() == '\r'))
+        rest.remove_suffix(1);
+    while (!rest.empty() && is_blank(rest.front()))
+        rest.remove_prefix(1);
+    if (rest.empty() || rest.front() == '#') return SCRIPT_LINE_BLANK;
+    size_t verb_end = 0;
+    while (verb_end < rest.size() && !is_blank(rest[verb_end]))
+        ++verb_end;
+    const std::string_view whole = rest;
+    std::string verb(rest.substr(0, verb_end));
+    rest.remove_prefix(verb_end);
+    while (!rest.empty() && is_blank(rest.front()))
+        rest.remove_prefix(1);
+    std::vector<std::string_view> words = words_of(rest);
+
+    auto bad = [&](const std::string& reason) {
+        why = pc_quote(whole) + ": " + reason;
+        return SCRIPT_LINE_BAD;
+    };
+    c = ScriptCommand{};
+    if (verb == "key") {
+        c.kind = ScriptCommand::KEY;
+        if (rest.empty()) return bad("key needs a character, a key name or a hex key word");
+        // A key that is itself a blank or '#' is written as its name: space, or 23.
+        if (!parse_key(rest, c.key)) return bad("unknown key");
+    } else if (verb == "type") {
+        c.kind = ScriptCommand::TYPE;
+        if (rest.empty()) return bad("type needs the text to type");
+        for (char ch : rest) {
+            bool shifted = false;
+            if (!pc_key_for_char(ch, &shifted))
+                return bad("no key types the character " + pc_quote(std::string_view(&ch, 1)));
+        }
+        c.text = rest;
+    } else if (verb == "mouse" || verb == "click") {
+        c.kind = verb == "mouse" ? ScriptCommand::MOUSE : ScriptCommand::CLICK;
+        long row = 0, col = 0;
+        if (words.size() != 2 || !parse_number(words[0], 0, 1023, row) ||
+            !parse_number(words[1], 0, 1023, col))
+            return bad(verb + " needs a pixel row and column");
+        c.row = static_cast<int16_t>(row);
+        c.col = static_cast<int16_t>(col);
+    } else if (verb == "press" || verb == "release") {
+        c.kind = verb == "press" ? ScriptCommand::PRESS : ScriptCommand::RELEASE;
+        if (words.size() > 1 || !parse_button(rest, c.button))
+            return bad(verb + " takes left, right or middle");
+    } else if (verb == "wait") {
+        c.kind = ScriptCommand::WAIT;
+        if (words.size() != 1 || !parse_number(rest, 0, 100000000, c.count))
+            return bad("wait needs a number of polls, 0 to 100000000");
+    } else if (verb == "shot" || verb == "text") {
+        c.kind = verb == "shot" ? ScriptCommand::SHOT : ScriptCommand::TEXT;
+        if (rest.empty()) return bad(verb + " needs a file name");
+        c.text = rest;
+    } else {
+        return bad("unknown command");
+    }
+    return SCRIPT_LINE_COMMAND;
+}
