@@ -106,7 +106,7 @@ ScriptLine script_parse_line(std::string_view line, ScriptCommand& c, std::strin
     if (verb == "key") {
         c.kind = ScriptCommand::KEY;
         if (rest.empty()) return bad("key needs a character, a key name or a hex key word");
-        // A key that is itself a blank or '#' is written as its name: space, or 23.
+        // A key that is itself a blank is written by its name, space.
         if (!parse_key(rest, c.key)) return bad("unknown key");
     } else if (verb == "type") {
         c.kind = ScriptCommand::TYPE;
