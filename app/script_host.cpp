@@ -48,7 +48,8 @@ bool is_output(const ScriptCommand& c) {
 
 ScriptHost::Read ScriptHost::read_command(std::istream& in, long& line, ScriptCommand& command,
                                           std::string& error) {
-    std::string text, why;
+    std::string& text = line_text_;
+    std::string why;
     while (read_line(in, text)) {
         ++line;
         ScriptLine kind = text.size() > SCRIPT_LINE_LIMIT

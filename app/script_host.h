@@ -77,6 +77,7 @@ class ScriptHost : public PcHost {
     std::string name_;
     std::unique_ptr<std::istream> in_; // the rest of the script; null once it is used up
     long line_ = 0;                    // lines read so far
+    std::string line_text_;            // the line last read, its room kept for the next
     ScriptCommand current_;
     bool has_current_ = false;
     bool running_ = false; // the program runs: stopping the run ends the program

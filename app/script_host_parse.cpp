@@ -4,7 +4,7 @@
 #include "pc/key_table.h"
 #include "pc/quote.h"
 
-#include <vector>
+#include <array>
 
 namespace {
 
@@ -61,8 +61,9 @@ bool parse_key(std::string_view text, uint16_t& word) {
     return true;
 }
 
-std::vector<std::string_view> words_of(std::string_view text) {
-    std::vector<std::string_view> words;
+// The first words of a text, at most as many as the array holds, and how many there are in all.
+template <size_t N> size_t words_of(std::string_view text, std::array<std::string_view, N>& words) {
+    size_t count = 0;
     size_t i = 0;
     while (i < text.size()) {
         if (is_blank(text[i])) {
@@ -72,10 +73,11 @@ std::vector<std::string_view> words_of(std::string_view text) {
         size_t end = i;
         while (end < text.size() && !is_blank(text[end]))
             ++end;
-        words.push_back(text.substr(i, end - i));
+        if (count < N) words[count] = text.substr(i, end - i);
+        ++count;
         i = end;
     }
-    return words;
+    return count;
 }
 
 } // namespace
@@ -92,11 +94,12 @@ ScriptLine script_parse_line(std::string_view line, ScriptCommand& c, std::strin
     while (verb_end < rest.size() && !is_blank(rest[verb_end]))
         ++verb_end;
     const std::string_view whole = rest;
-    std::string verb(rest.substr(0, verb_end));
+    std::string_view verb = rest.substr(0, verb_end);
     rest.remove_prefix(verb_end);
     while (!rest.empty() && is_blank(rest.front()))
         rest.remove_prefix(1);
-    std::vector<std::string_view> words = words_of(rest);
+    std::array<std::string_view, 2> words;
+    size_t word_count = words_of(rest, words);
 
     auto bad = [&](const std::string& reason) {
         why = pc_quote(whole) + ": " + reason;
@@ -120,22 +123,22 @@ ScriptLine script_parse_line(std::string_view line, ScriptCommand& c, std::strin
     } else if (verb == "mouse" || verb == "click") {
         c.kind = verb == "mouse" ? ScriptCommand::MOUSE : ScriptCommand::CLICK;
         long row = 0, col = 0;
-        if (words.size() != 2 || !parse_number(words[0], 0, 1023, row) ||
+        if (word_count != 2 || !parse_number(words[0], 0, 1023, row) ||
             !parse_number(words[1], 0, 1023, col))
-            return bad(verb + " needs a pixel row and column");
+            return bad(std::string(verb) + " needs a pixel row and column");
         c.row = static_cast<int16_t>(row);
         c.col = static_cast<int16_t>(col);
     } else if (verb == "press" || verb == "release") {
         c.kind = verb == "press" ? ScriptCommand::PRESS : ScriptCommand::RELEASE;
-        if (words.size() > 1 || !parse_button(rest, c.button))
-            return bad(verb + " takes left, right or middle");
+        if (word_count > 1 || !parse_button(rest, c.button))
+            return bad(std::string(verb) + " takes left, right or middle");
     } else if (verb == "wait") {
         c.kind = ScriptCommand::WAIT;
-        if (words.size() != 1 || !parse_number(rest, 0, 100000000, c.count))
+        if (word_count != 1 || !parse_number(rest, 0, 100000000, c.count))
             return bad("wait needs a number of polls, 0 to 100000000");
     } else if (verb == "shot" || verb == "text") {
         c.kind = verb == "shot" ? ScriptCommand::SHOT : ScriptCommand::TEXT;
-        if (rest.empty()) return bad(verb + " needs a file name");
+        if (rest.empty()) return bad(std::string(verb) + " needs a file name");
         c.text = rest;
     } else {
         return bad("unknown command");

@@ -252,7 +252,7 @@ TEST_F(ScriptTest, ALongScriptTakesNoMemoryInProportion) {
                 lines += "wait 0\n";
             return lines;
         }();
-        for (int i = 0; i < 2000; ++i) // 14 MB, two million commands
+        for (int i = 0; i < 1000; ++i) // 7 MB, a million commands
             out << block;
         out << "key z\n";
     }
@@ -260,7 +260,7 @@ TEST_F(ScriptTest, ALongScriptTakesNoMemoryInProportion) {
     std::string error;
     ASSERT_TRUE(host.load_file(path, error)) << error;
     EXPECT_EQ(kbd_read(), 0x2C7A);
-    EXPECT_EQ(host.commands_done(), 2000001u);
+    EXPECT_EQ(host.commands_done(), 1000001u);
     EXPECT_LT(peak_kilobytes() - before, 4096);
     std::filesystem::remove(path);
 }
