@@ -52,11 +52,7 @@ ScriptHost::Read ScriptHost::read_command(std::istream& in, long& line, ScriptCo
     std::string why;
     while (read_line(in, text)) {
         ++line;
-        ScriptLine kind = text.size() > SCRIPT_LINE_LIMIT
-                              ? (why = pc_quote(text) + ": the line is longer than " +
-                                       std::to_string(SCRIPT_LINE_LIMIT) + " characters",
-                                 SCRIPT_LINE_BAD)
-                              : script_parse_line(text, command, why);
+        ScriptLine kind = script_parse_line(text, command, why);
         if (kind == SCRIPT_LINE_BLANK) continue;
         if (kind == SCRIPT_LINE_BAD) {
             error = name_ + " line " + std::to_string(line) + ": " + why;
@@ -72,8 +68,9 @@ bool ScriptHost::check_all(std::istream& in, std::string& error) {
     long line = 0;
     ScriptCommand command;
     Read read;
-    while ((read = read_command(in, line, command, error)) == READ_COMMAND) {
-    }
+    do
+        read = read_command(in, line, command, error);
+    while (read == READ_COMMAND);
     return read == READ_END;
 }
 

@@ -83,6 +83,11 @@ template <size_t N> size_t words_of(std::string_view text, std::array<std::strin
 } // namespace
 
 ScriptLine script_parse_line(std::string_view line, ScriptCommand& c, std::string& why) {
+    if (line.size() > SCRIPT_LINE_LIMIT) {
+        why = pc_quote(line) + ": the line is longer than " + std::to_string(SCRIPT_LINE_LIMIT) +
+              " characters";
+        return SCRIPT_LINE_BAD;
+    }
     // Blanks at the end, and the carriage return of a DOS line end, are not part of the command.
     std::string_view rest = line;
     while (!rest.empty() && (is_blank(rest.back()) || rest.back() == '\r'))
