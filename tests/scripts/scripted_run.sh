@@ -88,4 +88,10 @@ expect 4 'text /dev/full\nkey x\n' \
 expect 4 'key x\nshot no/such.png\n' \
   'veldar: case.script line 2: "no/such.png" cannot be written: No such file or directory' "$hello" \
   "$demo"
+# A failed picture removes no more than a broken file of its own: not a link, nor a device.
+ln -s /dev/full full.link
+expect 4 'key x\nshot full.link\n' \
+  'veldar: case.script line 2: "full.link" cannot be written: No space left on device' "$hello" \
+  "$demo"
+[ -L full.link ] || fail "the failed shot removed full.link"
 echo "scripted run: all checks passed"
