@@ -80,7 +80,7 @@ void groove(double u0, double v0, double u1, double v1) {
         double t = i / 400.0, u = u0 + (u1 - u0) * t, v = v0 + (v1 - v0) * t;
         double row, col;
         to_screen(u, v, row, col);
-        disc(row, col, 2.2 / depth_of(v), 0);
+        disc(row, col, 2.8 / depth_of(v), 0);
     }
 }
 
@@ -108,7 +108,7 @@ void land() {
                        5 * std::sin(c / 5.5);
         for (int r = int(ridge); r < HEIGHT; ++r) {
             double nearness = (r - ridge) / (HEIGHT - ridge);
-            if (r == int(ridge) || noise() < 0.03 + 0.22 * nearness * nearness) set(r, c, 1);
+            if (r <= int(ridge) + 1 || noise() < 0.03 + 0.22 * nearness * nearness) set(r, c, 1);
         }
     }
 }
@@ -200,10 +200,10 @@ void board() {
 void piece(double u, double v, int light) {
     double row, col, z = depth_of(v);
     to_screen(u, v, row, col);
-    double rows = 9 / z, cols = 15 / z, lift = 5 / z;
-    ellipse(row, col, rows + 1.5, cols + 1.5, light ? 0 : 1);
+    double rows = 10 / z, cols = 15 / z, lift = 6 / z;
+    ellipse(row, col, rows + 2.5, cols + 2, light ? 0 : 1);
     ellipse(row, col, rows, cols, light ? 1 : 0);
-    ellipse(row - lift, col, rows + 1.5, cols + 1.5, light ? 0 : 1);
+    ellipse(row - lift, col, rows + 2.5, cols + 2, light ? 0 : 1);
     ellipse(row - lift, col, rows, cols, light ? 1 : 0);
     if (light)
         ellipse(row - lift, col, rows * 0.55, cols * 0.55, 0),
