@@ -10,6 +10,7 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -121,16 +122,42 @@ TEST(ExitScreenPack, StoredScreenUnpacksToItsReadableForm) {
         EXPECT_EQ(cells[size_t(c.row * 80 + c.col)], c.cell) << c.row << "," << c.col;
 }
 
-TEST(ExitScreenPack, ReadableFormRefusesWhatItCannotShow) {
-    const char* bad[] = {
-        "[characters]\n",
-        "[characters]\n\xE2\x98\x83\n",
+// A readable screen of 25 rows: row 0 as given, attribute row 0 as given, the rest blank.
+std::string readable(const std::string& row0, const std::string& attributes0) {
+    std::string text = "# a comment\n[characters]\n" + row0 + "\n";
+    for (int r = 1; r < 25; ++r)
+        text += "\n";
+    text += "[attributes]\n" + attributes0 + "\n";
+    for (int r = 1; r < 25; ++r)
+        text += std::string(80, '.') + "\n";
+    return text + "[keys]\n. 07 plain\nT 1F title\n";
+}
+
+TEST(ExitScreenPack, ReadsTheReadableForm) {
+    std::istringstream in(readable("\u2554\u2550A \u263a", "TTT" + std::string(77, '.')));
+    TextScreen s;
+    std::string error;
+    ASSERT_TRUE(text_screen_read(in, s, error)) << error;
+    const uint8_t chars[6] = {0xC9, 0xCD, 'A', ' ', 0x01, ' '};
+    const uint8_t attrs[4] = {0x1F, 0x1F, 0x1F, 0x07};
+    EXPECT_EQ(0, std::memcmp(s.chars, chars, sizeof chars));
+    EXPECT_EQ(0, std::memcmp(s.attrs, attrs, sizeof attrs));
+    EXPECT_EQ(s.chars[TEXT_CELLS - 1], ' ');
+    EXPECT_EQ(s.attrs[TEXT_CELLS - 1], 0x07);
+
+    struct Bad {
+        const char* what;
+        std::string text;
+    } bad[] = {
+        {"a symbol the PC cannot show", readable("\u2603", std::string(80, '.'))},
+        {"a row of 81 characters", readable(std::string(81, 'x'), std::string(80, '.'))},
+        {"an attribute row of 79 keys", readable("", std::string(79, '.'))},
+        {"a key with no attribute", readable("", "Q" + std::string(79, '.'))},
+        {"24 rows", "[characters]\n[attributes]\n[keys]\n"},
     };
-    for (const char* text : bad) {
-        std::istringstream in(text);
-        TextScreen s;
-        std::string error;
-        EXPECT_FALSE(text_screen_read(in, s, error)) << text;
+    for (const Bad& b : bad) {
+        std::istringstream bin(b.text);
+        EXPECT_FALSE(text_screen_read(bin, s, error)) << b.what;
     }
 }
 
