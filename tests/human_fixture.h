@@ -42,19 +42,22 @@ class CheckedScriptHost : public ScriptHost {
     void restart() {
         checks.clear();
         checks_done = 0;
-        seen_ = 0;
-        polls_since_ = 0;
+        delivered_ = 0;
+        seen_ = false;
     }
 
-    // A check waits until the program has seen the last line's input, acted on it and come
-    // back to rest; the script is held until then.
+    // A check waits until the program has seen the last line's input (a poll found something
+    // new), acted on it and come back to rest: three polls in a row with nothing new span a
+    // whole round of the keyboard and the mouse. A line that brings nothing new has had its
+    // effect after a longer rest. The script is held until the check has run.
     void poll_input(PcPoll what) override {
         if (what != POLL_CLOCK) {
-            if (commands_done() != seen_) seen_ = commands_done(), polls_since_ = 0;
-            ++polls_since_;
+            if (commands_done() != delivered_) delivered_ = commands_done(), seen_ = false;
+            if (pc_quiet_input_polls() == 0) seen_ = true;
         }
         if (checks_done < checks.size() && checks[checks_done].first == commands_done()) {
-            if (what == POLL_CLOCK || pc_quiet_input_polls() == 0 || polls_since_ < 3) return;
+            int quiet = pc_quiet_input_polls();
+            if (what == POLL_CLOCK || quiet < (seen_ ? 3 : 8)) return;
             while (checks_done < checks.size() && checks[checks_done].first == commands_done())
                 checks[checks_done++].second();
         }
@@ -62,8 +65,8 @@ class CheckedScriptHost : public ScriptHost {
     }
 
   private:
-    size_t seen_ = 0;
-    long polls_since_ = 0;
+    size_t delivered_ = 0;
+    bool seen_ = false;
 };
 
 class HumanTest : public ::testing::Test {
