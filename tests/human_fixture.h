@@ -119,9 +119,10 @@ class HumanTest : public ::testing::Test {
         }
     }
 
-    // Runs one turn under the script; every line must be used and every check reached. A turn
-    // that ends on a button going down ends its script with a press, not a click.
-    GameResult turn(const std::vector<Step>& steps) {
+    // Runs a part of the turn under the script; every line must be used and every check
+    // reached. A part that ends on a button going down ends its script with a press, not a
+    // click.
+    template <typename F> int16_t run(const std::vector<Step>& steps, F&& part) {
         std::string script;
         size_t commands = 0;
         host.restart();
@@ -134,9 +135,9 @@ class HumanTest : public ::testing::Test {
             }
         std::string error;
         EXPECT_TRUE(host.load_text(script, "turn script", error)) << error;
-        GameResult result = -1;
+        int16_t result = -1;
         try {
-            result = human_turn();
+            result = part();
         } catch (const PcExit& e) {
             ADD_FAILURE() << "the turn ended the machine with status " << e.status;
         }
@@ -146,6 +147,8 @@ class HumanTest : public ::testing::Test {
         EXPECT_EQ(host.checks_done, host.checks.size()) << "checks not reached";
         return result;
     }
+
+    GameResult turn(const std::vector<Step>& steps) { return run(steps, human_turn); }
 
     // Each side's pieces make nine, each sprite stands where Board says, and nothing of the
     // turn is left on the screen.
@@ -190,6 +193,12 @@ class HumanTest : public ::testing::Test {
         for (; s; s = s->next, ++n)
             if (s < sprite_pool[side] || s >= sprite_pool[side] + PIECES_PER_SIDE) return -1;
         return n;
+    }
+
+    // A mark frame shows on the point's hit box, above its piece or hole.
+    static bool framed(Point p) {
+        return gfx_get_pixel(point_box_top[p], static_cast<int16_t>(point_box_left[p] + 3)) ==
+               colour_scheme.point_mark;
     }
 
     static std::vector<std::string> panel_text() {
