@@ -3,6 +3,7 @@
 // run at the moments the turn waits for the script's next line.
 #pragma once
 
+#include "app/png_write.h"
 #include "app/script_host.h"
 #include "game/board.h"
 #include "game/human.h"
@@ -20,7 +21,11 @@
 #include <gtest/gtest.h>
 
 #include <concepts>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -86,6 +91,7 @@ class HumanTest : public ::testing::Test {
         inverse_mono = 0;
         table_setup_colours();
         mouse_present = mouse_init();
+        pointer_shown = 0; // the screen the pointer was drawn on is gone
         if (mouse_present && (mode == 0 || mode == 16)) pointer_set_style(POINTER_ARROW);
         table_setup(0);
         human_cursor = 0;
@@ -208,6 +214,50 @@ class HumanTest : public ::testing::Test {
         while (!lines.empty() && lines.back().empty())
             lines.pop_back();
         return lines;
+    }
+
+    // The screen right of the board, rows first to last, one character a pixel: '.' for the
+    // background, otherwise the colour as a hex digit.
+    static std::string panel_picture(int16_t first, int16_t last) {
+        std::string text;
+        for (int16_t row = first; row <= last; ++row) {
+            for (auto col = static_cast<int16_t>(board_width + 1); col < screen_width; ++col) {
+                int16_t c = gfx_get_pixel(row, col);
+                text += c == colour_scheme.background ? '.' : "0123456789ABCDEF"[c & 15];
+            }
+            text += '\n';
+        }
+        return text;
+    }
+
+    // The panel as it is now against tests/golden/NAME.txt; with VELDAR_UPDATE_GOLDEN set the
+    // golden is written instead. The whole screen goes to the test output as a picture to look
+    // at, and on a difference the panel as found goes there too.
+    static void expect_golden(const std::string& name, int16_t first, int16_t last) {
+        std::string found = panel_picture(first, last);
+        std::filesystem::path golden =
+            std::filesystem::path(__FILE__).parent_path() / "golden" / (name + ".txt");
+        std::filesystem::path out = std::getenv("VELDAR_TEST_OUTPUT")
+                                        ? std::getenv("VELDAR_TEST_OUTPUT")
+                                        : std::filesystem::temp_directory_path();
+        std::filesystem::create_directories(out);
+        PcPicture picture;
+        video_picture(picture, false);
+        std::string error;
+        png_write((out / (name + ".png")).string(), picture.width, picture.height,
+                  picture.pixels.data(), error);
+        if (std::getenv("VELDAR_UPDATE_GOLDEN")) {
+            std::ofstream(golden) << found;
+            return;
+        }
+        std::ifstream in(golden);
+        ASSERT_TRUE(in) << golden;
+        std::stringstream expected;
+        expected << in.rdbuf();
+        if (expected.str() == found) return;
+        std::ofstream(out / (name + ".txt")) << found;
+        ADD_FAILURE() << "the panel differs from " << golden
+                      << "; found: " << out / (name + ".txt");
     }
 
     CheckedScriptHost host;
