@@ -94,6 +94,9 @@ class HumanTest : public ::testing::Test {
         pointer_shown = 0; // the screen the pointer was drawn on is gone
         if (mouse_present && (mode == 0 || mode == 16)) pointer_set_style(POINTER_ARROW);
         table_setup(0);
+        // The piece images are kept while the board's width stays the same, and modes 16 and 6
+        // share a width: a run that changes mode builds them afresh.
+        sprite_build_images();
         human_cursor = 0;
         human_pointer_row = 100;
         human_pointer_col = 100;
@@ -230,22 +233,26 @@ class HumanTest : public ::testing::Test {
         return text;
     }
 
-    // The panel as it is now against tests/golden/NAME.txt; with VELDAR_UPDATE_GOLDEN set the
-    // golden is written instead. The whole screen goes to the test output as a picture to look
-    // at, and on a difference the panel as found goes there too.
-    static void expect_golden(const std::string& name, int16_t first, int16_t last) {
-        std::string found = panel_picture(first, last);
-        std::filesystem::path golden =
-            std::filesystem::path(__FILE__).parent_path() / "golden" / (name + ".txt");
-        std::filesystem::path out = std::getenv("VELDAR_TEST_OUTPUT")
-                                        ? std::getenv("VELDAR_TEST_OUTPUT")
-                                        : std::filesystem::temp_directory_path();
-        std::filesystem::create_directories(out);
+    // The whole screen as a picture in the test output, to look at.
+    static void save_shot(const std::string& name) {
+        const char* dir = std::getenv("VELDAR_TEST_OUTPUT");
+        std::filesystem::path out = dir ? dir : std::filesystem::temp_directory_path().string();
+        std::filesystem::create_directories(out / "human");
         PcPicture picture;
         video_picture(picture, false);
         std::string error;
-        png_write((out / (name + ".png")).string(), picture.width, picture.height,
-                  picture.pixels.data(), error);
+        EXPECT_TRUE(png_write((out / "human" / (name + ".png")).string(), picture.width,
+                              picture.height, picture.pixels.data(), error))
+            << error;
+    }
+
+    // The panel as it is now against tests/golden/NAME.txt, with a shot of the screen beside
+    // it; with VELDAR_UPDATE_GOLDEN set the golden is written instead.
+    static void expect_golden(const std::string& name, int16_t first, int16_t last) {
+        save_shot(name);
+        std::string found = panel_picture(first, last);
+        std::filesystem::path golden =
+            std::filesystem::path(__FILE__).parent_path() / "golden" / (name + ".txt");
         if (std::getenv("VELDAR_UPDATE_GOLDEN")) {
             std::ofstream(golden) << found;
             return;
@@ -254,10 +261,7 @@ class HumanTest : public ::testing::Test {
         ASSERT_TRUE(in) << golden;
         std::stringstream expected;
         expected << in.rdbuf();
-        if (expected.str() == found) return;
-        std::ofstream(out / (name + ".txt")) << found;
-        ADD_FAILURE() << "the panel differs from " << golden
-                      << "; found: " << out / (name + ".txt");
+        EXPECT_TRUE(expected.str() == found) << "the panel differs from " << golden;
     }
 
     CheckedScriptHost host;
