@@ -33,6 +33,7 @@
 // One line of a script, or a check to run when the turn waits for the next line.
 struct Step {
     Step(const char* script_line) : line(script_line) {}
+    Step(std::string script_line) : line(std::move(script_line)) {}
     template <typename F>
     requires std::invocable<F> Step(F f) : check(std::move(f)) {}
     std::string line;

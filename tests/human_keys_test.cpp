@@ -184,21 +184,27 @@ TEST_F(HumanKeysTest, SpaceStaysPutWhenNoOtherPieceCanMove) {
     expect_table_matches_board();
 }
 
+// With either input: the message, its prompt and the wait, and the game is lost.
 TEST_F(HumanKeysTest, ABlockedHumanLosesWithoutAChoice) {
-    // 0 and 1 are hemmed in by computer pieces on 2, 4 and 9
-    set_position("oox .x. ... x.. ... ... ... ...", 0, 0);
-    GameResult r = turn({
-        [] {
-            EXPECT_EQ(panel_text(), (std::vector<std::string>{"You cannot move", "", "",
-                                                              "- - - press a key - - -"}));
-            EXPECT_EQ(marker_point, NO_POINT);
-        },
-        "key space",
-    });
-    EXPECT_EQ(r, RESULT_COMPUTER_WINS);
-    EXPECT_EQ(Board[0], 1);
-    EXPECT_EQ(Board[1], 1);
-    expect_table_matches_board();
+    for (bool mouse : {false, true}) {
+        start("vga", 16, mouse);
+        // 0 and 1 are hemmed in by computer pieces on 2, 4 and 9
+        set_position("oox .x. ... x.. ... ... ... ...", 0, 0);
+        const std::vector<std::string> blocked = {
+            "You cannot move", "", "", mouse ? "- press left button -" : "- - - press a key - - -"};
+        GameResult r = turn({
+            [&] {
+                EXPECT_EQ(panel_text(), blocked) << mouse;
+                EXPECT_EQ(marker_point, NO_POINT);
+                EXPECT_EQ(pointer_shown, 0);
+            },
+            mouse ? "press" : "key space",
+        });
+        EXPECT_EQ(r, RESULT_COMPUTER_WINS) << mouse;
+        EXPECT_EQ(Board[0], 1);
+        EXPECT_EQ(Board[1], 1);
+        expect_table_matches_board();
+    }
 }
 
 // The marker is never reset: each keyboard choice starts where the last one left it.

@@ -237,6 +237,33 @@ TEST_F(HumanMouseTest, AButtonActsAsTheButtonGoesDown) {
     expect_table_matches_board();
 }
 
+// "mouse ROW COL" for the centre of a point in the current mode, or a few pixels beside it.
+std::string mouse_to(Point p, int16_t down = 0, int16_t across = 0) {
+    return "mouse " + std::to_string(point_centre_row[p] + down) + " " +
+           std::to_string(point_centre_col[p] + across);
+}
+
+using HumanModesTest = HumanTest;
+
+// A placement and a drag in each mode, with the mode's own geometry and pointer.
+TEST_F(HumanModesTest, PlaceAndDragInEveryMode) {
+    struct Mode {
+        const char* adapters;
+        VideoMode mode;
+    };
+    for (Mode m : {Mode{"vga", 16}, Mode{"cga", 6}, Mode{"hercules", 0}}) {
+        start(m.adapters, m.mode, true);
+        set_position("... ... ... ... ... ... ... ...", 9, 1);
+        EXPECT_EQ(turn({mouse_to(4, 3, -3), "press"}), RESULT_NONE) << m.mode;
+        EXPECT_EQ(Board[4], 1) << m.mode;
+        expect_table_matches_board();
+        GameResult r = turn({"wait 2", mouse_to(4), "press", mouse_to(7, -2, 5), "release"});
+        EXPECT_EQ(r, RESULT_NONE) << m.mode;
+        EXPECT_EQ(Board[7], 1) << m.mode;
+        expect_table_matches_board();
+    }
+}
+
 // A cross standing over the panel's edge when a hole is clicked leaves no trace in the panel.
 using HumanCrossTest = HumanTest;
 
