@@ -59,6 +59,12 @@ TEST_F(HumanCaptureTest, KeyboardCaptureRefusesAPieceInARowAndTakesAnother) {
             EXPECT_EQ(marker_point, 1);
         },
         "key down",
+        // only the Enter key's whole code chooses here, not Ctrl+M
+        "key 320d",
+        [] {
+            EXPECT_EQ(panel_text(), KEYS_PROMPT);
+            EXPECT_EQ(marker_point, 4);
+        },
         "key enter",
         [] {
             EXPECT_EQ(panel_text(), KEYS_REFUSAL);
