@@ -62,7 +62,7 @@ TEST_F(HumanKeysTest, PlacingWalksTheMarkerAlongTheLinesAndEnterPlaces) {
     expect_table_matches_board();
 }
 
-// Any key whose character is 13 chooses: the main Enter, the keypad Enter and Ctrl+M.
+// Any key whose character is 13 chooses: Enter on either keyboard, and Ctrl+M.
 TEST_F(HumanKeysTest, EveryCarriageReturnChooses) {
     for (const char* enter : {"key enter", "key kpenter", "key 320d"}) {
         table_reset_pieces();
