@@ -84,6 +84,7 @@ void ScriptHost::start(const std::string& name, std::unique_ptr<std::istream> in
     done_ = typed_ = 0;
     waited_ = 0;
     release_pending_ = false;
+    release_unseen_ = false;
     buttons_ = 0;
     clock_started_ = false;
     waiting_for_ = 0;
@@ -203,8 +204,14 @@ void ScriptHost::poll_input(PcPoll what) {
         waiting_for_ |= 1u << what;
         return;
     }
-    // Input goes to a program that is waiting for it, not to one that has just had some.
-    if (pc_quiet_input_polls() == 0 || !deliverable(*c, what)) return;
+    // This read shows the program a release made while it looked elsewhere; nothing more now.
+    if (what == POLL_MOUSE && release_unseen_) {
+        release_unseen_ = false;
+        return;
+    }
+    // Input goes to a program that is waiting for it: one that has looked twice in a row and
+    // found nothing. A single look, as when keys typed ahead are thrown away, is not a wait.
+    if (pc_quiet_input_polls() < 2 || !deliverable(*c, what)) return;
     rests_ = 0;
     waiting_for_ = 0;
     switch (c->kind) {
@@ -227,6 +234,7 @@ void ScriptHost::poll_input(PcPoll what) {
     case ScriptCommand::RELEASE:
         buttons_ = c->kind == ScriptCommand::PRESS ? buttons_ | c->button : buttons_ & ~c->button;
         pc_mouse_buttons(buttons_);
+        if (c->kind == ScriptCommand::RELEASE) release_unseen_ = what != POLL_MOUSE;
         next();
         break;
     case ScriptCommand::CLICK:
@@ -237,6 +245,7 @@ void ScriptHost::poll_input(PcPoll what) {
         } else {
             pc_mouse_buttons(buttons_);
             release_pending_ = false;
+            release_unseen_ = what != POLL_MOUSE;
             next();
         }
         break;
@@ -265,12 +274,14 @@ int ScriptHost::finish(int status) {
     return status;
 }
 
-// A button going down waits for a poll of the mouse, so that no press goes by unseen; the rest
-// can happen at any poll, as a key typed or a mouse moved while the program looks elsewhere.
+// A press waits for a poll of the mouse, so that no press goes by unseen, and for the program to
+// have read the buttons since the last release, so that a release and the next press never fall
+// between two of its reads. The rest can happen at any poll, as a key typed or a mouse moved
+// while the program looks elsewhere.
 bool ScriptHost::deliverable(const ScriptCommand& c, PcPoll what) const {
     bool press =
         c.kind == ScriptCommand::PRESS || (c.kind == ScriptCommand::CLICK && !release_pending_);
-    return what != POLL_CLOCK && (!press || what == POLL_MOUSE);
+    return what != POLL_CLOCK && (!press || (what == POLL_MOUSE && !release_unseen_));
 }
 
 // The program rests when it finds nothing new; if the script can give it nothing either, the

@@ -86,6 +86,7 @@ class ScriptHost : public PcHost {
     size_t typed_ = 0; // characters of the current type command already typed
     long waited_ = 0;  // polls of the current wait command already passed
     bool release_pending_ = false;
+    bool release_unseen_ = false; // a release the program has not yet read
     uint8_t buttons_ = 0;
     uint32_t clock_ = 0;
     bool clock_started_ = false;

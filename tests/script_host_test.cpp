@@ -2,6 +2,7 @@
 
 #include "input/keyboard.h"
 #include "input/mouse.h"
+#include "input/wait.h"
 #include "pc/pc.h"
 
 #include <cstdlib>
@@ -95,25 +96,52 @@ TEST_F(ScriptTest, DosLineEnds) {
     EXPECT_EQ(host.commands_done(), 4u);
 }
 
-// A key comes at the second quiet peek; each poll of a wait puts it one peek later.
+// A key comes at the third peek, after two quiet ones; each poll of a wait puts it one later.
 TEST_F(ScriptTest, WaitLetsTheProgramPollExactlyThatManyTimes) {
     const struct {
         const char* script;
         int peek;
     } cases[] = {
-        {"key a\n", 2},
-        {"wait 0\nkey a\n", 2},
-        {"wait 1\nkey a\n", 3},
-        {"wait 2\nkey a\n", 4},
-        {"wait 63\nkey a\n", 65},
-        {"wait 64\nkey a\n", 66},
-        {"wait 500\nkey a\n", 502},
-        {"wait 3\nwait 4\nkey a\n", 9},
+        {"key a\n", 3},
+        {"wait 0\nkey a\n", 3},
+        {"wait 1\nkey a\n", 4},
+        {"wait 2\nkey a\n", 5},
+        {"wait 63\nkey a\n", 66},
+        {"wait 64\nkey a\n", 67},
+        {"wait 500\nkey a\n", 503},
+        {"wait 3\nwait 4\nkey a\n", 10},
     };
     for (const auto& c : cases) {
         power_on(PcSettings{}, c.script);
         EXPECT_EQ(peeks_until_a_key(), c.peek) << c.script;
     }
+}
+
+// The one look that throws away keys typed ahead is not a wait: the key comes after it.
+TEST_F(ScriptTest, AKeyIsNotLostToTheLookThatThrowsAwayKeysTypedAhead) {
+    mouse_init();
+    use_script("key a\n");
+    mouse_present = 1;
+    int16_t answer = wait_key_or_click();
+    mouse_present = 0;
+    EXPECT_EQ(static_cast<uint16_t>(answer), 0x1E61);
+}
+
+// A release that comes while the program reads the keyboard is read before the next press.
+TEST_F(ScriptTest, AReleaseMadeWhileTheProgramLooksElsewhereIsSeenBeforeTheNextPress) {
+    mouse_init();
+    use_script("click 10 20\nclick 10 20\n");
+    int16_t x, y;
+    while (!(mouse_read(&x, &y) & 1)) {
+    }
+    for (int i = 0; i < 5; ++i)
+        kbd_key_waiting();
+    std::vector<int16_t> seen;
+    for (int poll = 0; poll < 10; ++poll) {
+        int16_t buttons = mouse_read(&x, &y);
+        if (seen.empty() || seen.back() != buttons) seen.push_back(buttons);
+    }
+    EXPECT_EQ(seen, (std::vector<int16_t>{0, 1, 0}));
 }
 
 // Input reaches the program only once it polls without news, one command at a time.
