@@ -214,7 +214,7 @@ void window_event(Screen& s, WindowShared& shared, const SDL_Event& e) {
             break;
         }
         WindowInput in;
-        in.key = window_key_word(code, mod);
+        in.key = window_key_word(code, e.key.keysym.sym, mod);
         if (in.key != 0) window_send(shared, in);
         break;
     }
