@@ -294,7 +294,7 @@ text_mode() {
 text_mode vga 800 FF5555
 text_mode none 700 41FF00
 
-# Closing the window ends the program at once, even while it computes without polling.
+# Closing the window ends the program at once, even while it reads nothing but the clock.
 : >"$log"
 seen=0
 timeout -k 5 60 "$demo" busy >"$log" 2>"$err" &
