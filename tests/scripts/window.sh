@@ -144,6 +144,13 @@ check_picture() {
 }
 check_picture window.png
 
+# The window draws its picture itself: no OpenGL driver is loaded (with no GPU, Mesa's software
+# one would hold some 70 MB).
+demo_pid=$(pgrep -P "$app" | head -1)
+gl=$(grep -oE '[^/]*(libGL[A-Z]*\.so|_dri\.so|libLLVM)[^ ]*' "/proc/$demo_pid/maps" |
+    sort -u | tr '\n' ' ' || true)
+[ -z "$gl" ] || fail "the window process loaded an OpenGL driver: $gl"
+
 # The program moved the mouse to the picture's middle: the host pointer went there too.
 eval "$(xdotool getmouselocation --shell)"
 [ "$X" -eq $((win_x + $(point_x 320))) ] && [ "$Y" -eq $((win_y + $(point_y 175))) ] ||
