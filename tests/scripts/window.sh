@@ -240,13 +240,15 @@ expect "mouse driver ffff"
 grep -q "VELDAR_SCALE=8 does not fit the desktop: the window is 2 times 640 x 480" "$err" ||
     fail "a scale too large for the desktop gave no message"
 eval "$(xdotool getwindowgeometry --shell "$wid")"
-[ "$WIDTH" -eq 1360 ] && [ "$HEIGHT" -eq 1020 ] || fail "VELDAR_SCALE=8 made the window ${WIDTH}x$HEIGHT"
+[ "$WIDTH" -eq 1360 ] && [ "$HEIGHT" -eq 1020 ] ||
+    fail "VELDAR_SCALE=8 made the window ${WIDTH}x$HEIGHT"
 lines=""
 for _ in $(seq 40); do
     /usr/bin/import -window "$wid" "$out/window-lines.png"
     # The light of each line down the middle column: lines, least and most light, unlit peaks.
-    lines=$(/usr/bin/convert "$out/window-lines.png" -crop "1x$pic_h+$((pic_x + pic_w / 2))+$pic_y" \
-        -depth 8 txt:- | awk -F'[(),]' '
+    middle=$((pic_x + pic_w / 2))
+    lines=$(/usr/bin/convert "$out/window-lines.png" -crop "1x$pic_h+$middle+$pic_y" -depth 8 \
+        txt:- | awk -F'[(),]' '
         function line_ends() { n++; if (!low || sum < low) low = sum; if (sum > high) high = sum
                                if (peak < 255) dim++; sum = 0; peak = 0 }
         NR > 1 && $3 > 0 { sum += $3; if ($3 > peak) peak = $3; next }
@@ -281,7 +283,10 @@ setxkbmap us
 
 # A text mode shows in the window like any graphics mode: mode 3 with its colours, and mode 7
 # of a monochrome card in its phosphor's green; the top line is lit, the rest is dark.
-text_point() { echo "$((pic_x + (2 * $2 + 1) * pic_w / 1440)),$((pic_y + (2 * $1 + 1) * pic_h / $3))"; }
+# The window point of text picture pixel ROW COL, in a picture 720 wide and HEIGHT / 2 high.
+text_point() {
+    echo "$((pic_x + (2 * $2 + 1) * pic_w / 1440)),$((pic_y + (2 * $1 + 1) * pic_h / $3))"
+}
 text_mode() {
     start_demo VELDAR_ADAPTER="$1" "$demo" text
     expect "mouse driver ffff"
