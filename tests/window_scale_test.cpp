@@ -47,6 +47,18 @@ TEST(WindowScale, WholeFactorsRepeatAndOnlyTheRestIsBlended) {
     }
 }
 
+TEST(WindowScale, BlendsEachChannelAcrossAndDown) {
+    // Black, red / green, blue, shown at 3 x 3: the middle is half of each neighbour.
+    const uint32_t picture[] = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF};
+    std::vector<WindowScaleTap> taps = window_scale_taps(2, 3);
+    uint32_t shown[9] = {};
+    window_scale_area(picture, 2, taps, taps, shown, 3, 0, 3, 0, 3);
+    const uint32_t expected[9] = {0xFF000000, 0xFF7F0000, 0xFFFF0000, 0xFF007F00, 0xFF3F3F3F,
+                                  0xFF7F007F, 0xFF00FF00, 0xFF007F7F, 0xFF0000FF};
+    for (int i = 0; i < 9; ++i)
+        EXPECT_EQ(shown[i], expected[i]) << "pixel " << i;
+}
+
 TEST(WindowScale, AChangedSourcePixelRedrawsEveryTargetPixelThatReadsIt) {
     std::vector<WindowScaleTap> taps = window_scale_taps(2, 7);
     int first = 0, last = 0;
