@@ -122,6 +122,8 @@ bool video_port_out(uint16_t port, uint8_t value) {
     return true;
 }
 
+// Whatever card the probes found, the mode control register shows graphics once the program
+// has allowed them and turned them on: the player may know better than the probes.
 bool video_hercules_graphics_shown() {
-    return pc_settings.hercules && (video_state.herc_mode & 0x0A) == 0x0A;
+    return (video_state.herc_mode & 0x0A) == 0x0A;
 }
