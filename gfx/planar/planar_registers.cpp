@@ -3,7 +3,7 @@
 #include "gfx/planar/planar_ops.h"
 
 void ega_reset_registers() {
-    for (uint8_t index = 0; index <= 5; index++)
+    for (uint8_t index = GC_SET_RESET; index <= GC_MODE; index++)
         ega_gc(index, 0);
     ega_gc(GC_COLOUR_DONT_CARE, 0x0F);
     ega_gc(GC_BIT_MASK, 0xFF);
