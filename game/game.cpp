@@ -7,6 +7,8 @@
 #include "table/panel.h"
 #include "table/sprites.h"
 
+#include <initializer_list>
+
 int16_t score_human = 0, score_computer = 0;
 
 void game_play(Side last_mover) {
