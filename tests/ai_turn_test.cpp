@@ -16,11 +16,6 @@ class AiTurnTest : public GameTest {
             if (waits.empty() || waits.back() != panel_text()) waits.push_back(panel_text());
         };
     }
-    static std::vector<uint32_t> screen_picture() {
-        PcPicture p;
-        video_picture(p, false);
-        return p.pixels;
-    }
     int clock_reads = 0;
     std::vector<std::string> waits; // the panel's texts while the program waits for the human
 };

@@ -99,6 +99,12 @@ class GameTest : public ::testing::Test {
         }
     }
 
+    static std::vector<uint32_t> screen_picture() {
+        PcPicture p;
+        video_picture(p, false);
+        return p.pixels;
+    }
+
     static std::string board_text() {
         std::string s;
         for (int16_t v : Board)
