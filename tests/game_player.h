@@ -8,6 +8,12 @@
 //   tN     take the computer's piece on N (also a refused attempt, then `k`)
 //   k      acknowledge a message: a key, or a click with the mouse
 //   r, d   resign or offer a draw, and say yes; rn, dn: and say no
+//   R, D, Y, N  the same in halves: open the dialog; answer it
+//   hA-B, uA-B  a step in halves: the mouse presses and drags halfway, then on and lets go; the
+//          keyboard chooses the piece, then gives the direction
+//   s:NAME a picture of the screen as it waits; c:NAME one of the computer's next slide in
+//          mid-flight; f:NAME one of the computer's framed row with its message
+// A step to a point that is not a neighbour, with the mouse, snaps back.
 // The same record plays with the keyboard marker or the mouse, in every mode: the inputs are
 // worked out from the marker's point, the pointer's position and the layout when the action
 // comes up.
@@ -25,8 +31,10 @@
 #include "pc/video.h"
 #include "table/colours.h"
 #include "table/layout.h"
+#include "table/panel.h"
 #include "table/sprites.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -179,6 +187,7 @@ class PlayerHost : public PcHost {
         if (++rests > 5000) throw PcExit{99};
     }
     uint32_t time_of_day() override {
+        shoot_in_flight();
         if (on_clock) on_clock();
         uint32_t t = now;
         now = (now + step) % (24u * 60 * 60 * 100);
@@ -188,10 +197,13 @@ class PlayerHost : public PcHost {
     // A picture of the screen as it is now, numbered in order.
     void shot(const std::string& name) {
         PlayerInput in(PlayerInput::SHOT);
-        char number[8];
-        std::snprintf(number, sizeof number, "%03d", ++shots);
-        in.file = shot_prefix + number + "_" + name + ".png";
+        in.file = numbered(name);
         inputs.push_back(in);
+    }
+    std::string numbered(const std::string& name) {
+        char number[16];
+        std::snprintf(number, sizeof number, "%02d", ++shots);
+        return shot_prefix + number + "_" + name + ".png";
     }
     void write_shot(const std::string& file) {
         PcPicture picture;
@@ -277,43 +289,66 @@ class PlayerHost : public PcHost {
         }
         const std::string a = actions[next_action++];
         Point p = static_cast<Point>(a.size() > 1 ? std::atoi(a.c_str() + 1) : 0);
-        if (a[0] == 'p' || a[0] == 't') {
+        Point to = a.find('-') == std::string::npos
+                       ? NO_POINT
+                       : static_cast<Point>(std::atoi(a.c_str() + a.find('-') + 1));
+        if (a.size() > 2 && a[1] == ':') {
+            if (a[0] == 's') shot(a.substr(2));
+            if (a[0] == 'c') flight_shot = a.substr(2);
+            if (a[0] == 'f') row_shot = a.substr(2);
+        } else if (a[0] == 'p' || a[0] == 't') {
             if (!keyboard) return click_point(p);
             walk_marker(p, a[0] == 'p' ? CURSOR_FREE_HOLE : CURSOR_TAKEABLE);
             key(KEY_ENTER);
         } else if (a[0] == 'm') {
-            Point to = static_cast<Point>(std::atoi(a.c_str() + a.find('-') + 1));
-            if (keyboard) return step_by_keys(p, to);
-            // A press, a drag in four moves, a release.
-            mouse(point_centre_row[p], point_centre_col[p]);
-            buttons(1);
-            for (int16_t i = 1; i <= 4; ++i)
-                mouse(static_cast<int16_t>(point_centre_row[p] +
-                                           (point_centre_row[to] - point_centre_row[p]) * i / 4),
-                      static_cast<int16_t>(point_centre_col[p] +
-                                           (point_centre_col[to] - point_centre_col[p]) * i / 4));
-            buttons(0);
-        } else if (a[0] == 'k') {
-            if (keyboard) return key(player_char_key(' '));
-            buttons(1);
-            buttons(0);
-        } else if (a[0] == 'r' || a[0] == 'd') {
-            bool yes = a.size() == 1;
-            if (keyboard) {
-                key(player_char_key(a[0]));
-                key(player_char_key(yes ? 'y' : 'n'));
-            } else {
-                click_button(a[0] == 'r' ? 1 : 2);
-                click_menu(yes ? 0 : 1);
-            }
+            step_first_half(p, to);
+            step_second_half(p, to);
+        } else if (a[0] == 'h') {
+            step_first_half(p, to);
+        } else if (a[0] == 'u') {
+            step_second_half(p, to);
+        } else if (a == "k") {
+            acknowledge();
+        } else if (a == "R" || a == "D") {
+            if (keyboard) return key(player_char_key(a[0]));
+            click_button(a == "R" ? 1 : 2);
+        } else if (a == "Y" || a == "N") {
+            if (keyboard) return key(player_char_key(a[0] == 'Y' ? 'y' : 'n'));
+            click_menu(a == "Y" ? 0 : 1);
+        } else if (a == "r" || a == "d" || a == "rn" || a == "dn") {
+            actions.insert(actions.begin() + static_cast<long>(next_action),
+                           {a.substr(0, 1) == "r" ? "R" : "D", a.size() == 1 ? "Y" : "N"});
+            next();
         } else {
             throw std::runtime_error("unknown action " + a);
         }
     }
 
-    void step_by_keys(Point from, Point to) {
+    void acknowledge() {
+        if (keyboard) return key(player_char_key(' '));
+        buttons(1);
+        buttons(0);
+    }
+
+    // The mouse presses on the piece and drags it halfway; the keyboard chooses the piece.
+    void step_first_half(Point from, Point to) {
+        if (!keyboard) {
+            mouse(point_centre_row[from], point_centre_col[from]);
+            buttons(1);
+            drag_moves(from, to, 1, 2);
+            return;
+        }
         walk_marker(from, CURSOR_MOVABLE);
         key(KEY_ENTER);
+    }
+
+    // The mouse drags on and lets go; the keyboard gives the direction when there is a choice.
+    void step_second_half(Point from, Point to) {
+        if (!keyboard) {
+            drag_moves(from, to, 3, 4);
+            buttons(0);
+            return;
+        }
         int16_t open = 0;
         for (int16_t d = 0; d < DIR_COUNT; ++d)
             open = static_cast<int16_t>(
@@ -323,4 +358,42 @@ class PlayerHost : public PcHost {
         for (int16_t d = 0; d < DIR_COUNT; ++d)
             if (neighbours[d][from] == to) key(arrows[d]);
     }
+
+    // Quarters first to last of the way from one point's centre to the other's.
+    void drag_moves(Point from, Point to, int16_t first, int16_t last) {
+        for (int16_t i = first; i <= last; ++i)
+            mouse(static_cast<int16_t>(point_centre_row[from] +
+                                       (point_centre_row[to] - point_centre_row[from]) * i / 4),
+                  static_cast<int16_t>(point_centre_col[from] +
+                                       (point_centre_col[to] - point_centre_col[from]) * i / 4));
+    }
+
+    // A computer piece on its way stands on its destination's stack while Board does not yet
+    // hold it there; its picture is taken once it is past the middle of its way.
+    void shoot_in_flight() {
+        if (!row_shot.empty() && std::string(panel_lines[0]).rfind("I have made a row", 0) == 0) {
+            write_shot(numbered(row_shot));
+            row_shot.clear();
+        }
+        if (flight_shot.empty()) return;
+        for (Point p = 0; p < POINT_COUNT; ++p) {
+            const Sprite* s = piece_stacks[p];
+            if (!s || Board[p] == -1 || s < sprite_pool[SIDE_COMPUTER] ||
+                s >= sprite_pool[SIDE_COMPUTER] + PIECES_PER_SIDE)
+                continue;
+            if (flight_start_row < 0) flight_start_row = s->row, flight_start_col = s->col;
+            int32_t total = std::abs(point_centre_row[p] - piece_height / 2 - flight_start_row) +
+                            std::abs(point_centre_col[p] - piece_width / 2 - flight_start_col);
+            int32_t gone =
+                std::abs(s->row - flight_start_row) + std::abs(s->col - flight_start_col);
+            if (2 * gone < total) return;
+            write_shot(numbered(flight_shot));
+            flight_shot.clear();
+            flight_start_row = -1;
+            return;
+        }
+    }
+
+    std::string flight_shot, row_shot;
+    int16_t flight_start_row = -1, flight_start_col = -1;
 };
