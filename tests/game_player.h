@@ -130,9 +130,10 @@ class PlayerHost : public PcHost {
     // Asked for the next action when the record is used up (a player that makes up its moves).
     std::function<std::string()> invent;
     std::deque<PlayerInput> inputs;
-    std::vector<std::string> script; // what was handed over, in the script language
-    std::string first_mismatch;      // the first time the table did not match the model
-    std::string shot_prefix;         // empty: no pictures
+    std::vector<std::string> script;   // what was handed over, in the script language
+    std::string first_mismatch;        // the first time the table did not match the model
+    std::string shot_prefix;           // empty: no pictures
+    std::string flight_shot, row_shot; // pictures still waiting for their moment
     int shots = 0;
     long checks = 0;
     long rests = 0;
@@ -394,6 +395,5 @@ class PlayerHost : public PcHost {
         }
     }
 
-    std::string flight_shot, row_shot;
     int16_t flight_start_row = -1, flight_start_col = -1;
 };
