@@ -289,6 +289,9 @@ class PlayerHost : public PcHost {
             actions.push_back(invent());
         }
         const std::string a = actions[next_action++];
+        // A script played back gives its inputs as soon as the program rests; these make it
+        // wait, as the player does, until the program has settled.
+        script.push_back("wait 3");
         Point p = static_cast<Point>(a.size() > 1 ? std::atoi(a.c_str() + 1) : 0);
         Point to = a.find('-') == std::string::npos
                        ? NO_POINT

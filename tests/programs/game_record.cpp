@@ -1,10 +1,12 @@
-// Writes game records for the scripted games: plays one game headless in the 16-colour mode with
-// the keyboard, the human's side played by a simple player of its own, and prints the record,
-// the result and the number of human turns. The computer plays exactly as it will when the
-// record is replayed, since the player never touches the search's random numbers.
+// Writes the scripted games: plays one game headless, the human's side from a game record or
+// made up by a simple player of its own, and prints the record, the result and the script of
+// inputs that plays the same game from VELDAR_SCRIPT. The computer plays exactly as it will
+// when the record is replayed, since the player never touches the search's random numbers.
 //
-//   game_record SEED CLOCK_STEP LAST_MOVER(0|1) STYLE(w|s) [MAX_ACTIONS]
-// STYLE w plays at random; s takes rows, blocks the computer's rows and hems its pieces in.
+//   game_record CLOCK_STEP LAST_MOVER ADAPTER MODE k|m RECORD...
+//   game_record CLOCK_STEP LAST_MOVER ADAPTER MODE k|m invent SEED w|s [MAX_ACTIONS]
+// With invent, w plays at random; s takes rows, blocks the computer's rows and hems its pieces
+// in. The made-up player reads the keyboard's help texts, so it plays with k.
 #include "game/game.h"
 #include "gfx/gfx.h"
 #include "table/colours.h"
@@ -114,42 +116,55 @@ std::string invent() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 5) {
-        std::fprintf(stderr, "usage: game_record SEED CLOCK_STEP LAST_MOVER w|s [MAX_ACTIONS]\n");
+    if (argc < 7) {
+        std::fprintf(stderr, "usage: game_record CLOCK_STEP LAST_MOVER ADAPTER MODE k|m "
+                             "(RECORD | invent SEED w|s [MAX_ACTIONS])\n");
         return 2;
     }
-    rng.seed(static_cast<unsigned>(std::atoi(argv[1])));
-    strong = argv[4][0] == 's';
-    size_t max_actions = argc > 5 ? static_cast<size_t>(std::atoi(argv[5])) : 400;
+    bool inventing = std::string(argv[6]) == "invent";
+    if (inventing && argc < 9) return 2;
     PcSettings s;
-    pc_settings_adapters("vga", s);
-    s.mouse = false;
+    if (!pc_settings_adapters(argv[3], s)) return 2;
+    s.mouse = argv[5][0] == 'm';
     s.virtual_clock = true;
     pc_power_on(s);
     PlayerHost host;
-    host.step = static_cast<uint32_t>(std::atoi(argv[2]));
-    host.invent = [&] { return host.actions.size() >= max_actions ? "r" : invent(); };
+    host.step = static_cast<uint32_t>(std::atoi(argv[1]));
+    if (inventing) {
+        rng.seed(static_cast<unsigned>(std::atoi(argv[7])));
+        strong = argv[8][0] == 's';
+        size_t max_actions = argc > 9 ? static_cast<size_t>(std::atoi(argv[9])) : 400;
+        host.invent = [&] { return host.actions.size() >= max_actions ? "r" : invent(); };
+    } else {
+        for (int i = 6; i < argc; ++i)
+            host.play(argv[i]);
+    }
     pc_set_host(&host);
-    gfx_set_mode(16);
+    host.keyboard = !s.mouse;
+    gfx_set_mode(static_cast<VideoMode>(std::atoi(argv[4])));
     table_setup_colours();
     mouse_present = mouse_init();
+    if (mouse_present && video_mode != 6) pointer_set_style(POINTER_ARROW);
     table_setup(0);
-    board_build_neighbours();
     std::srand(1);
-    game_play(static_cast<Side>(std::atoi(argv[3])));
+    game_play(static_cast<Side>(std::atoi(argv[2])));
     std::string record;
     for (const std::string& a : host.actions)
         record += a + " ";
-    const char* how = "resigned";
+    const char* how = score_human + score_computer == 0 ? "drawn" : "resigned";
     if (pieces_in_hand[SIDE_COMPUTER] == 0 && !board_side_can_move(SIDE_COMPUTER))
         how = "the computer is blocked";
     else if (pieces_in_hand[SIDE_HUMAN] == 0 && !board_side_can_move(SIDE_HUMAN))
         how = "the human is blocked";
     else if (pieces_captured[SIDE_COMPUTER] == 6 || pieces_captured[SIDE_HUMAN] == 6)
         how = "a row against six lost";
-    std::printf("%s\nresult: human %d computer %d, %s, %zu actions%s\n", record.c_str(),
+    std::printf("# record: %s\n# result: human %d computer %d, %s, %zu actions%s\n", record.c_str(),
                 score_human, score_computer, how, host.actions.size(),
                 host.first_mismatch.empty() ? "" : (" MISMATCH " + host.first_mismatch).c_str());
+    // The release of a click that ended the game comes after the program has ended.
+    if (!host.script.empty() && host.script.back() == "release") host.script.pop_back();
+    for (const std::string& line : host.script)
+        std::printf("%s\n", line.c_str());
     pc_set_host(nullptr);
     return 0;
 }
