@@ -3,6 +3,7 @@
 // run at the moments the turn waits for the script's next line.
 #pragma once
 
+#include "app/png_write.h"
 #include "app/script_host.h"
 #include "game/board.h"
 #include "game/human.h"
@@ -20,7 +21,11 @@
 #include <gtest/gtest.h>
 
 #include <concepts>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -28,6 +33,7 @@
 // One line of a script, or a check to run when the turn waits for the next line.
 struct Step {
     Step(const char* script_line) : line(script_line) {}
+    Step(std::string script_line) : line(std::move(script_line)) {}
     template <typename F>
     requires std::invocable<F> Step(F f) : check(std::move(f)) {}
     std::string line;
@@ -42,19 +48,22 @@ class CheckedScriptHost : public ScriptHost {
     void restart() {
         checks.clear();
         checks_done = 0;
-        seen_ = 0;
-        polls_since_ = 0;
+        delivered_ = 0;
+        seen_ = false;
     }
 
-    // A check waits until the program has seen the last line's input, acted on it and come
-    // back to rest; the script is held until then.
+    // A check waits until the program has seen the last line's input (a poll found something
+    // new), acted on it and come back to rest: three polls in a row with nothing new span a
+    // whole round of the keyboard and the mouse. A line that brings nothing new has had its
+    // effect after a longer rest. The script is held until the check has run.
     void poll_input(PcPoll what) override {
         if (what != POLL_CLOCK) {
-            if (commands_done() != seen_) seen_ = commands_done(), polls_since_ = 0;
-            ++polls_since_;
+            if (commands_done() != delivered_) delivered_ = commands_done(), seen_ = false;
+            if (pc_quiet_input_polls() == 0) seen_ = true;
         }
         if (checks_done < checks.size() && checks[checks_done].first == commands_done()) {
-            if (what == POLL_CLOCK || pc_quiet_input_polls() == 0 || polls_since_ < 3) return;
+            int quiet = pc_quiet_input_polls();
+            if (what == POLL_CLOCK || quiet < (seen_ ? 3 : 8)) return;
             while (checks_done < checks.size() && checks[checks_done].first == commands_done())
                 checks[checks_done++].second();
         }
@@ -62,8 +71,8 @@ class CheckedScriptHost : public ScriptHost {
     }
 
   private:
-    size_t seen_ = 0;
-    long polls_since_ = 0;
+    size_t delivered_ = 0;
+    bool seen_ = false;
 };
 
 class HumanTest : public ::testing::Test {
@@ -83,8 +92,12 @@ class HumanTest : public ::testing::Test {
         inverse_mono = 0;
         table_setup_colours();
         mouse_present = mouse_init();
+        pointer_shown = 0; // the screen the pointer was drawn on is gone
         if (mouse_present && (mode == 0 || mode == 16)) pointer_set_style(POINTER_ARROW);
         table_setup(0);
+        // The piece images are kept while the board's width stays the same, and modes 16 and 6
+        // share a width: a run that changes mode builds them afresh.
+        sprite_build_images();
         human_cursor = 0;
         human_pointer_row = 100;
         human_pointer_col = 100;
@@ -116,9 +129,10 @@ class HumanTest : public ::testing::Test {
         }
     }
 
-    // Runs one turn under the script; every line must be used and every check reached. A turn
-    // that ends on a button going down ends its script with a press, not a click.
-    GameResult turn(const std::vector<Step>& steps) {
+    // Runs a part of the turn under the script; every line must be used and every check
+    // reached. A part that ends on a button going down ends its script with a press, not a
+    // click.
+    template <typename F> int16_t run(const std::vector<Step>& steps, F&& part) {
         std::string script;
         size_t commands = 0;
         host.restart();
@@ -131,9 +145,9 @@ class HumanTest : public ::testing::Test {
             }
         std::string error;
         EXPECT_TRUE(host.load_text(script, "turn script", error)) << error;
-        GameResult result = -1;
+        int16_t result = -1;
         try {
-            result = human_turn();
+            result = part();
         } catch (const PcExit& e) {
             ADD_FAILURE() << "the turn ended the machine with status " << e.status;
         }
@@ -143,6 +157,8 @@ class HumanTest : public ::testing::Test {
         EXPECT_EQ(host.checks_done, host.checks.size()) << "checks not reached";
         return result;
     }
+
+    GameResult turn(const std::vector<Step>& steps) { return run(steps, human_turn); }
 
     // Each side's pieces make nine, each sprite stands where Board says, and nothing of the
     // turn is left on the screen.
@@ -189,6 +205,12 @@ class HumanTest : public ::testing::Test {
         return n;
     }
 
+    // A mark frame shows on the point's hit box, above its piece or hole.
+    static bool framed(Point p) {
+        return gfx_get_pixel(point_box_top[p], static_cast<int16_t>(point_box_left[p] + 3)) ==
+               colour_scheme.point_mark;
+    }
+
     static std::vector<std::string> panel_text() {
         std::vector<std::string> lines;
         for (const auto& line : panel_lines)
@@ -196,6 +218,51 @@ class HumanTest : public ::testing::Test {
         while (!lines.empty() && lines.back().empty())
             lines.pop_back();
         return lines;
+    }
+
+    // The screen right of the board, rows first to last, one character a pixel: '.' for the
+    // background, otherwise the colour as a hex digit.
+    static std::string panel_picture(int16_t first, int16_t last) {
+        std::string text;
+        for (int16_t row = first; row <= last; ++row) {
+            for (auto col = static_cast<int16_t>(board_width + 1); col < screen_width; ++col) {
+                int16_t c = gfx_get_pixel(row, col);
+                text += c == colour_scheme.background ? '.' : "0123456789ABCDEF"[c & 15];
+            }
+            text += '\n';
+        }
+        return text;
+    }
+
+    // The whole screen as a picture in the test output, to look at.
+    static void save_shot(const std::string& name) {
+        const char* dir = std::getenv("VELDAR_TEST_OUTPUT");
+        std::filesystem::path out = dir ? dir : std::filesystem::temp_directory_path().string();
+        std::filesystem::create_directories(out / "human");
+        PcPicture picture;
+        video_picture(picture, false);
+        std::string error;
+        EXPECT_TRUE(png_write((out / "human" / (name + ".png")).string(), picture.width,
+                              picture.height, picture.pixels.data(), error))
+            << error;
+    }
+
+    // The panel as it is now against tests/golden/NAME.txt, with a shot of the screen beside
+    // it; with VELDAR_UPDATE_GOLDEN set the golden is written instead.
+    static void expect_golden(const std::string& name, int16_t first, int16_t last) {
+        save_shot(name);
+        std::string found = panel_picture(first, last);
+        std::filesystem::path golden =
+            std::filesystem::path(__FILE__).parent_path() / "golden" / (name + ".txt");
+        if (std::getenv("VELDAR_UPDATE_GOLDEN")) {
+            std::ofstream(golden) << found;
+            return;
+        }
+        std::ifstream in(golden);
+        ASSERT_TRUE(in) << golden;
+        std::stringstream expected;
+        expected << in.rdbuf();
+        EXPECT_TRUE(expected.str() == found) << "the panel differs from " << golden;
     }
 
     CheckedScriptHost host;

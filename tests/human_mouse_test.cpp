@@ -137,4 +137,145 @@ TEST_F(HumanMouseTest, IllegalDropsSnapBack) {
     }
 }
 
+TEST_F(HumanMouseTest, DraggingBeyondTheOuterSquareStopsAtItsLines) {
+    set_position("... ... ... ... ..o ... ... ...", 0, 0);
+    human_pointer_row = 175;
+    human_pointer_col = 416;
+    GameResult r = turn({
+        "press",
+        "mouse 0 0",
+        [] {
+            EXPECT_EQ(dragged_sprite->row, 25 - piece_height / 2);
+            EXPECT_EQ(dragged_sprite->col, 32 - piece_width / 2);
+        },
+        "mouse 349 639",
+        [] {
+            EXPECT_EQ(dragged_sprite->row, 325 - piece_height / 2);
+            EXPECT_EQ(dragged_sprite->col, 416 - piece_width / 2);
+        },
+        // the corner of the outer square is point 23, next to 14
+        "release",
+    });
+    EXPECT_EQ(r, RESULT_NONE);
+    EXPECT_EQ(Board[23], 1);
+    expect_table_matches_board();
+}
+
+TEST_F(HumanMouseTest, TheRightButtonKeepsADragGoing) {
+    set_position("o.. ... ... ... ... ... ... ...", 0, 0);
+    human_pointer_row = 25;
+    human_pointer_col = 32;
+    GameResult r = turn({
+        "press",
+        "press right",
+        "release",
+        "mouse 175 32",
+        [] {
+            ASSERT_NE(dragged_sprite, nullptr);
+            EXPECT_EQ(dragged_sprite->row, 175 - piece_height / 2);
+        },
+        "release right",
+    });
+    EXPECT_EQ(r, RESULT_NONE);
+    EXPECT_EQ(Board[9], 1);
+    expect_table_matches_board();
+}
+
+// A press beside the pieces, held and slid over one that cannot move, picks the first movable
+// piece it reaches.
+TEST_F(HumanMouseTest, APressSlidOntoAMovablePiecePicksIt) {
+    // 0 is hemmed in by 1 and 9; 3 can go right to 4 or down to 10
+    set_position("ox. o.. ... x.. ... ... ... ...", 0, 0);
+    GameResult r = turn({
+        "mouse 50 60",
+        "press",
+        "mouse 25 32",
+        [] {
+            EXPECT_EQ(dragged_sprite, nullptr);
+            EXPECT_EQ(pointer_shown, 1);
+        },
+        "mouse 75 96",
+        [] { EXPECT_NE(dragged_sprite, nullptr); },
+        "mouse 175 96",
+        "release",
+    });
+    EXPECT_EQ(r, RESULT_NONE);
+    EXPECT_EQ(Board[3], 0);
+    EXPECT_EQ(Board[10], 1);
+    expect_table_matches_board();
+}
+
+// The button works as the left button goes down on it; the dialog, declined, gives the bar
+// back with the pointer where it was.
+TEST_F(HumanMouseTest, AButtonActsAsTheButtonGoesDown) {
+    set_position("... ... ... ... ... ... ... ...", 9, 9);
+    GameResult r = turn({
+        "mouse 180 544",
+        "press",
+        [] {
+            // the menu waits for the button to come up before it shows its pointer
+            EXPECT_EQ(button_highlight, -1);
+            EXPECT_EQ(pointer_shown, 0);
+        },
+        "release",
+        [] {
+            EXPECT_EQ(pointer_row, 167);
+            EXPECT_EQ(pointer_col, 544);
+        },
+        "click 199 544",
+        [] {
+            EXPECT_EQ(pointer_row, 180);
+            EXPECT_EQ(pointer_col, 544);
+            EXPECT_EQ(button_highlight, 0);
+            EXPECT_EQ(Board[1], 0);
+        },
+        "mouse 25 224",
+        "press",
+    });
+    EXPECT_EQ(r, RESULT_NONE);
+    EXPECT_EQ(Board[1], 1);
+    expect_table_matches_board();
+}
+
+// "mouse ROW COL" for the centre of a point in the current mode, or a few pixels beside it.
+std::string mouse_to(Point p, int16_t down = 0, int16_t across = 0) {
+    return "mouse " + std::to_string(point_centre_row[p] + down) + " " +
+           std::to_string(point_centre_col[p] + across);
+}
+
+using HumanModesTest = HumanTest;
+
+// A placement and a drag in each mode, with the mode's own geometry and pointer.
+TEST_F(HumanModesTest, PlaceAndDragInEveryMode) {
+    struct Mode {
+        const char* adapters;
+        VideoMode mode;
+    };
+    for (Mode m : {Mode{"vga", 16}, Mode{"cga", 6}, Mode{"hercules", 0}}) {
+        start(m.adapters, m.mode, true);
+        set_position("... ... ... ... ... ... ... ...", 9, 1);
+        EXPECT_EQ(turn({mouse_to(4, 3, -3), "press"}), RESULT_NONE) << m.mode;
+        EXPECT_EQ(Board[4], 1) << m.mode;
+        expect_table_matches_board();
+        GameResult r = turn({"wait 2", mouse_to(4), "press", mouse_to(7, -2, 5), "release"});
+        EXPECT_EQ(r, RESULT_NONE) << m.mode;
+        EXPECT_EQ(Board[7], 1) << m.mode;
+        expect_table_matches_board();
+    }
+}
+
+// A cross standing over the panel's edge when a hole is clicked leaves no trace in the panel.
+using HumanCrossTest = HumanTest;
+
+TEST_F(HumanCrossTest, NoTraceOfThePointerInThePanel) {
+    start("cga", 6, true);
+    set_position("... ... ... ... ... ... ... ...", 9, 9);
+    // point 14 is at row 98, column 416; its hit box ends at column 443
+    EXPECT_EQ(turn({"mouse 98 443", "press"}), RESULT_NONE);
+    EXPECT_EQ(Board[14], 1);
+    for (int16_t row = 84; row <= 112; ++row)
+        for (int16_t col = static_cast<int16_t>(board_width + 1); col < 640; ++col)
+            ASSERT_EQ(gfx_get_pixel(row, col), colour_scheme.background) << row << " " << col;
+}
+
 } // namespace
