@@ -1,7 +1,7 @@
 // A player at the emulated PC for whole games: a host that hands the program one input at a time
 // whenever it waits, asks a game record for the human's next action when the inputs run out,
-// keeps a virtual clock with a fixed step, and checks whenever the program waits for the human that
-// the table on the screen matches the model.
+// keeps a virtual clock with a fixed step, and checks whenever the program waits for the human or
+// reads the clock with no piece on its way that the table on the screen matches the model.
 //
 // A game record is a list of the human's actions, separated by spaces:
 //   pN     place on point N            mA-B   step the piece on A to B
@@ -40,6 +40,7 @@
 #include <cstdlib>
 #include <deque>
 #include <functional>
+#include <initializer_list>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -118,6 +119,30 @@ inline std::string player_table_mismatch() {
     return out.str();
 }
 
+// Every sprite stands where its stack puts it, so no piece is on its way: a sliding piece is on
+// its destination's stack from the start of its way, and Board learns of the move only after.
+inline bool player_pieces_at_rest() {
+    if (dragged_sprite) return false;
+    for (Side side = 0; side < 2; ++side)
+        for (Point location : {POINT_IN_HAND, POINT_CAPTURED}) {
+            Sprite** stack = table_stack_of(location, side);
+            Sprite* top = *stack;
+            if (!top) continue;
+            int16_t row, col;
+            *stack = top->next; // where the top one stands: the next slot of the stack below it
+            table_slot_position(side, location, &row, &col);
+            *stack = top;
+            if (top->row != row || top->col != col) return false;
+        }
+    for (Point p = 0; p < POINT_COUNT; ++p) {
+        const Sprite* s = piece_stacks[p];
+        if (s && (s->row != point_centre_row[p] - piece_height / 2 ||
+                  s->col != point_centre_col[p] - piece_width / 2))
+            return false;
+    }
+    return true;
+}
+
 class PlayerHost : public PcHost {
   public:
     std::vector<std::string> actions; // the game record still to play
@@ -136,6 +161,7 @@ class PlayerHost : public PcHost {
     std::string flight_shot, row_shot; // pictures still waiting for their moment
     int shots = 0;
     long checks = 0;
+    long clock_checks = 0;
     long rests = 0;
 
     void play(const std::string& record) {
@@ -150,9 +176,9 @@ class PlayerHost : public PcHost {
                                    inputs[0].buttons == 0));
     }
 
-    // The table is checked whenever the program asks for the human's input, which it does after
-    // every turn of the computer and at the end of every game; a piece sliding to its place
-    // only reads the clock.
+    // The table is checked whenever the program asks for the human's input, and at every read of
+    // the clock while no piece is on its way: the computer's search reads it before and after
+    // each depth, so each turn is checked when the next one begins.
     void poll_input(PcPoll what) override {
         if (what == POLL_CLOCK) return;
         check();
@@ -189,6 +215,7 @@ class PlayerHost : public PcHost {
     }
     uint32_t time_of_day() override {
         shoot_in_flight();
+        if (player_pieces_at_rest()) ++clock_checks, check();
         if (on_clock) on_clock();
         uint32_t t = now;
         now = (now + step) % (24u * 60 * 60 * 100);

@@ -55,6 +55,7 @@ TEST_P(WholeGameTest, EndsWithItsScore) {
     const WholeGame& g = GetParam();
     start(g.adapters, g.mode, g.mouse);
     play(g.record, g.clock_step, g.last_mover);
+    EXPECT_GT(host.clock_checks, 0) << "the table was never checked as the computer thought";
     EXPECT_EQ(score_human, g.human_score);
     EXPECT_EQ(score_computer, g.computer_score);
     EXPECT_EQ(panel_dirty_top > panel_dirty_bottom, true) << "the panel is left clear";
