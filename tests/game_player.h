@@ -341,18 +341,25 @@ class PlayerHost : public PcHost {
         } else if (a == "k") {
             acknowledge();
         } else if (a == "R" || a == "D") {
-            if (keyboard) return key(player_char_key(a[0]));
-            click_button(a == "R" ? 1 : 2);
+            open_dialog(a[0]);
         } else if (a == "Y" || a == "N") {
-            if (keyboard) return key(player_char_key(a[0] == 'Y' ? 'y' : 'n'));
-            click_menu(a == "Y" ? 0 : 1);
+            answer(a == "Y");
         } else if (a == "r" || a == "d" || a == "rn" || a == "dn") {
-            actions.insert(actions.begin() + static_cast<long>(next_action),
-                           {a.substr(0, 1) == "r" ? "R" : "D", a.size() == 1 ? "Y" : "N"});
-            next();
+            open_dialog(a[0] == 'r' ? 'R' : 'D');
+            answer(a.size() == 1);
         } else {
             throw std::runtime_error("unknown action " + a);
         }
+    }
+
+    void open_dialog(char letter) {
+        if (keyboard) return key(player_char_key(letter));
+        click_button(letter == 'R' ? 1 : 2);
+    }
+
+    void answer(bool yes) {
+        if (keyboard) return key(player_char_key(yes ? 'y' : 'n'));
+        click_menu(yes ? 0 : 1);
     }
 
     void acknowledge() {
