@@ -115,7 +115,10 @@ class GameTest : public ::testing::Test {
     static std::string panel_text() {
         std::string s;
         for (const auto& line : panel_lines)
-            if (line[0]) s += (s.empty() ? "" : "/") + std::string(line);
+            if (line[0]) {
+                if (!s.empty()) s += '/';
+                s += line;
+            }
         return s;
     }
 

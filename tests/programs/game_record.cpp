@@ -68,6 +68,13 @@ int score_after(Point from, Point to) {
     return score + static_cast<int>(rng() % 20);
 }
 
+// A letter and a point: built by appending, which GCC 12's -Wrestrict does not misread.
+std::string action(char letter, int point) {
+    std::string a(1, letter);
+    a += std::to_string(point);
+    return a;
+}
+
 std::vector<std::string> pending;
 bool refused = false;
 
@@ -88,11 +95,11 @@ std::string invent() {
         for (Point p = 0; p < POINT_COUNT && !refused; ++p)
             if (Board[p] == -1 && !board_is_capturable(SIDE_HUMAN, p)) {
                 refused = true;
-                pending.push_back("t" + std::to_string(takeable[rng() % takeable.size()]));
+                pending.push_back(action('t', takeable[rng() % takeable.size()]));
                 pending.push_back("k");
-                return "t" + std::to_string(p);
+                return action('t', p);
             }
-        return "t" + std::to_string(takeable[rng() % takeable.size()]);
+        return action('t', takeable[rng() % takeable.size()]);
     }
     bool place = text.find("pick the hole") != std::string::npos;
     if (!place && text.find("pick the piece") == std::string::npos) return "k";
@@ -106,8 +113,11 @@ std::string invent() {
             int s = strong ? score_after(from, to) : static_cast<int>(rng() % 1000);
             if (s <= best) continue;
             best = s;
-            choice = place ? "p" + std::to_string(to)
-                           : "m" + std::to_string(from) + "-" + std::to_string(to);
+            choice = action(place ? 'p' : 'm', place ? to : from);
+            if (!place) {
+                choice += '-';
+                choice += std::to_string(to);
+            }
         }
     }
     return choice;
