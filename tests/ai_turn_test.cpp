@@ -61,6 +61,17 @@ TEST_F(AiTurnTest, ChoiceLooksAsDeepAsTheBudgetAllows) {
     }
 }
 
+// With the clock standing still the budget never runs out: depth 20 is the last. Every step of
+// the computer leaves the human's one piece hemmed in, so each depth is quick.
+TEST_F(AiTurnTest, DeepeningEndsAtItsDeepestDepth) {
+    set_position("oxx .x. ... xx.... ... ... x..", 0, 0);
+    host.step = 0;
+    Point from = NO_POINT, to = NO_POINT;
+    ai_choose_move(&from, &to);
+    EXPECT_EQ(clock_reads, AI_MAX_DEPTH + 2);
+    EXPECT_TRUE(board_can_step(SIDE_COMPUTER, from, to)) << from << " " << to;
+}
+
 // The computer's three stones at 0, 2 and 21 are hemmed in by the human's.
 const char COMPUTER_HEMMED_IN[] = "xox ... ... o....o ... ... xo.";
 
