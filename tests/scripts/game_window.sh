@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# A game in the real window under Xvfb while the computer thinks without end (the virtual clock
+# stands still, so no depth ever uses up the budget): the table stays on the screen, is drawn
+# again when the window changes size, and closing the window ends the program at once.
+set -euo pipefail
+build=$1
+demo=$build/tests/game_demo
+out=${VELDAR_TEST_OUTPUT:-$build/test-output}/game_window
+mkdir -p "$out"
+work=$(mktemp -d)
+xvfb=""
+app=""
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "game window test: $*" >&2
+    [ -s "$work/err" ] && sed 's/^/  stderr: /' "$work/err" >&2
+    exit 1
+}
+for tool in Xvfb xdotool /usr/bin/import /usr/bin/convert; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (tools/install-deps installs it)"
+done
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+unset VELDAR_SCALE VELDAR_FULLSCREEN VELDAR_SCRIPT SDL_VIDEODRIVER
+
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+timeout 10 sh -c "until [ -s '$work/display' ]; do sleep 0.1; done" || fail "Xvfb did not start"
+export DISPLAY=:$(head -1 "$work/display")
+timeout 10 sh -c 'until xdotool getmouselocation >/dev/null 2>&1; do sleep 0.1; done' ||
+    fail "Xvfb does not answer"
+
+# The computer opens, and its first choice never ends.
+VELDAR_CLOCK=12:00:00.00 VELDAR_CLOCK_STEP=0 timeout -k 5 60 "$demo" C K >"$work/out" 2>"$work/err" &
+app=$!
+wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^Nine Men.s Morris\$" | head -1) ||
+    true
+[ -n "$wid" ] || fail "no window appeared"
+
+# The board's green in the middle of its second row of squares, a quarter of the way across:
+# picture pixel (100, 81) of 640 x 350, inside the border of 1/32 on each side.
+board_colour() {
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    local mon_w=$((WIDTH < HEIGHT * 4 / 3 ? WIDTH : HEIGHT * 4 / 3))
+    local mon_h=$((mon_w * 3 / 4))
+    local left=$(((WIDTH - mon_w) / 2 + mon_w / 32)) top=$(((HEIGHT - mon_h) / 2 + mon_h / 32))
+    local x=$((left + (mon_w - mon_w / 16) * 81 / 640)) y=$((top + (mon_h - mon_h / 16) * 100 / 350))
+    /usr/bin/import -window "$wid" "$out/$1.png"
+    /usr/bin/convert "$out/$1.png" -depth 8 -format "%[hex:p{$x,$y}]" info:
+}
+for _ in $(seq 50); do
+    [ "$(board_colour first)" = "00AA00" ] && break
+    sleep 0.2
+done
+[ "$(board_colour first)" = "00AA00" ] || fail "the table did not reach the window"
+sleep 2
+kill -0 "$app" 2>/dev/null || fail "the program ended while the computer was to think"
+[ ! -s "$work/out" ] || fail "the game ended: $(cat "$work/out")"
+
+# A new size is drawn by the window itself: the program is deep in its search.
+xdotool windowsize --sync "$wid" 1000 760
+for _ in $(seq 50); do
+    [ "$(board_colour resized)" = "00AA00" ] && break
+    sleep 0.2
+done
+[ "$(board_colour resized)" = "00AA00" ] || fail "the resized window does not show the table"
+
+kill -TERM "$(xdotool getwindowpid "$wid")"
+status=0
+wait "$app" || status=$?
+app=""
+[ "$status" -eq 0 ] || fail "closed during the think, the program ended with status $status"
+echo "game window test: the table stays live through the computer's think, and closing ends it"
