@@ -2,7 +2,10 @@
 
 #include <png.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 bool png_write(const std::string& path, int width, int height, const uint32_t* pixels,
@@ -19,9 +22,27 @@ bool png_write(const std::string& path, int width, int height, const uint32_t* p
     image.width = static_cast<png_uint_32>(width);
     image.height = static_cast<png_uint_32>(height);
     image.format = PNG_FORMAT_RGB;
-    if (!png_image_write_to_file(&image, path.c_str(), 0, rgb.data(), 0, nullptr)) {
-        error = image.message;
+    // The file is opened and closed here: on a failure libpng's own writer removes whatever the
+    // path names, which may be a device such as /dev/stdout. Only a broken picture in a file of
+    // its own is removed.
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) {
+        error = std::strerror(errno);
         return false;
     }
-    return true;
+    bool written = png_image_write_to_stdio(&image, file, 0, rgb.data(), 0, nullptr) != 0;
+    if (!written) error = image.message;
+    if (written && (std::fflush(file) != 0 || std::ferror(file))) {
+        written = false;
+        error = std::strerror(errno);
+    }
+    if (std::fclose(file) != 0 && written) {
+        written = false;
+        error = std::strerror(errno);
+    }
+    std::error_code ec;
+    if (!written &&
+        std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::regular)
+        std::filesystem::remove(path, ec);
+    return written;
 }

@@ -19,11 +19,10 @@ int veldar_run(int (*program)(int argc, char** argv), int argc, char** argv) {
     ScriptHost host;
     if (!host.load_file(settings.script, error)) {
         std::fprintf(stderr, "veldar: %s\n", error.c_str());
-        return 2;
+        return SCRIPT_REFUSED_STATUS;
     }
     pc_set_host(&host);
-    int status = pc_run_program(program, argc, argv);
-    host.finish();
+    int status = host.finish(pc_run_program(program, argc, argv));
     pc_set_host(nullptr);
     return status;
 }

@@ -2,31 +2,49 @@
 // waiting, polls the keyboard or the mouse (a button press waits for a poll of the mouse),
 // and the clock is virtual, so a run goes the same way every time.
 //
-// Commands, one a line:
-//   key NAME        a character, a key name (enter, esc, space, up, pgdn, f1, kpenter, ...) or a
-//                   hex key word such as 1c0d
-//   type TEXT       the characters of TEXT, one each poll
-//   mouse ROW COL   the mouse to that pixel
-//   press [BUTTON]  a button down (left, right or middle; left if none is named)
-//   release [BUTTON]
-//   click ROW COL   the mouse to that pixel, the left button down, and up at the next poll
-//   wait N          N polls with nothing new
-//   shot FILE.png   the current picture at the mode's own resolution
-//   text FILE       the text screen as plain text
-//   # comment
+// The script language (its commands, when each is taken, and the exit statuses) is described
+// once, for users, in README.md under "Scripted headless runs"; a change here goes there too.
 #pragma once
 
 #include "pc/machine.h"
 
+#include <istream>
+#include <memory>
 #include <string>
-#include <vector>
+#include <string_view>
 
+// A script line that cannot be understood, or a script that cannot be read.
+constexpr int SCRIPT_REFUSED_STATUS = 2;
 // The script is used up and the program still waits for input.
 constexpr int SCRIPT_ENDED_STATUS = 3;
+// A picture or a text screen asked for by the script could not be written.
+constexpr int SCRIPT_OUTPUT_FAILED_STATUS = 4;
+
+// Longest script line, in bytes; a longer one is refused.
+constexpr size_t SCRIPT_LINE_LIMIT = 8192;
+
+struct ScriptCommand {
+    enum Kind { KEY, TYPE, MOUSE, PRESS, RELEASE, CLICK, WAIT, SHOT, TEXT };
+    Kind kind = KEY;
+    long line = 0;
+    uint16_t key = 0;
+    std::string text; // the characters to type, or the file to write
+    int16_t row = 0, col = 0;
+    uint8_t button = 1;
+    long count = 0;
+};
+
+enum ScriptLine { SCRIPT_LINE_BLANK, SCRIPT_LINE_COMMAND, SCRIPT_LINE_BAD };
+
+// One line, without its line end: a blank or comment line, a command, or a bad line, with the
+// line quoted and the reason in `why`.
+ScriptLine script_parse_line(std::string_view line, ScriptCommand& command, std::string& why);
 
 class ScriptHost : public PcHost {
   public:
-    // False, with a message naming the line, when the script cannot be read or understood.
+    // False, with a message naming the script or its line, when the script cannot be read or a
+    // line cannot be understood. A file is read through once to check every line, then a line
+    // at a time as the run comes to it; a pipe is checked as it is read.
     bool load_file(const std::string& path, std::string& error);
     bool load_text(const std::string& text, const std::string& name, std::string& error);
 
@@ -34,34 +52,37 @@ class ScriptHost : public PcHost {
     void idle(PcPoll what) override;
     uint32_t time_of_day() override;
 
-    // At the program's end: the pictures and texts asked for after its last poll are taken, and
-    // script lines the program never came to are reported.
-    void finish();
+    // At the program's end, given its exit status: the pictures and texts asked for after its
+    // last poll are taken, script lines the program never came to are reported, and the status
+    // of the run comes back (a failed picture or text, or a bad line, has its own).
+    int finish(int status);
 
     // How many commands have been carried out, for tests.
-    size_t commands_done() const { return next_; }
+    size_t commands_done() const { return done_; }
 
   private:
-    enum Kind { KEY, TYPE, MOUSE, PRESS, RELEASE, CLICK, WAIT, SHOT, TEXT };
-    struct Command {
-        Kind kind;
-        int line;
-        uint16_t key = 0;
-        std::string text;
-        int16_t row = 0, col = 0;
-        uint8_t button = 1;
-        long count = 0;
-    };
+    enum Read { READ_COMMAND, READ_END, READ_BAD };
+    Read read_command(std::istream& in, long& line, ScriptCommand& command, std::string& error);
+    bool check_all(std::istream& in, std::string& error);
+    void start(const std::string& name, std::unique_ptr<std::istream> in);
+    const ScriptCommand* current();
+    void next();
+    void stop(int status);
 
-    bool deliverable(const Command& c, PcPoll what) const;
-    bool parse_line(const std::string& line, int number, std::string& error);
-    void run_output(const Command& command);
-    void press_key(uint16_t word, const Command& command);
+    bool deliverable(const ScriptCommand& c, PcPoll what) const;
+    void run_output(const ScriptCommand& command);
+    void press_key(uint16_t word, const ScriptCommand& command);
     [[noreturn]] void script_ended();
 
     std::string name_;
-    std::vector<Command> commands_;
-    size_t next_ = 0;
+    std::unique_ptr<std::istream> in_; // the rest of the script; null once it is used up
+    long line_ = 0;                    // lines read so far
+    std::string line_text_;            // the line last read, its room kept for the next
+    ScriptCommand current_;
+    bool has_current_ = false;
+    bool running_ = false; // the program runs: stopping the run ends the program
+    int stopped_ = 0;      // the status with which the host itself ended the run, said why
+    size_t done_ = 0;
     size_t typed_ = 0; // characters of the current type command already typed
     long waited_ = 0;  // polls of the current wait command already passed
     bool release_pending_ = false;

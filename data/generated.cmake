@@ -27,3 +27,19 @@ add_custom_command(
   DEPENDS stroke_font_gen ${CMAKE_CURRENT_LIST_DIR}/stroke_font.txt
   COMMENT "Generating the stroke font tables")
 list(APPEND VELDAR_SOURCES ${VELDAR_GENERATED_DIR}/stroke_font.cpp)
+
+add_custom_command(
+  OUTPUT ${VELDAR_GENERATED_DIR}/picture.cpp
+  COMMAND picture_pack_gen ${CMAKE_CURRENT_LIST_DIR}/picture.pbm
+          ${VELDAR_GENERATED_DIR}/picture.cpp
+  DEPENDS picture_pack_gen ${CMAKE_CURRENT_LIST_DIR}/picture.pbm
+  COMMENT "Generating the interlude's picture table")
+list(APPEND VELDAR_SOURCES ${VELDAR_GENERATED_DIR}/picture.cpp)
+
+add_custom_command(
+  OUTPUT ${VELDAR_GENERATED_DIR}/exit_screen.cpp
+  COMMAND exit_screen_gen ${CMAKE_CURRENT_LIST_DIR}/exit_screen.txt
+          ${VELDAR_GENERATED_DIR}/exit_screen.cpp
+  DEPENDS exit_screen_gen ${CMAKE_CURRENT_LIST_DIR}/exit_screen.txt
+  COMMENT "Generating the exit screen table")
+list(APPEND VELDAR_SOURCES ${VELDAR_GENERATED_DIR}/exit_screen.cpp)

@@ -31,8 +31,9 @@ struct PcSettings {
 
 extern PcSettings pc_settings;
 
-// Fits the adapters named as VELDAR_ADAPTER names them ("vga", "cga+hercules", "none", ...)
-// in place of those fitted before; false for a name it does not know.
+// Fits the adapters named as VELDAR_ADAPTER names them ("vga", "cga+hercules", "vga+mda",
+// "none", ...) in place of those fitted before; false for a name it does not know or a set of
+// cards that no PC could hold.
 bool pc_settings_adapters(const std::string& names, PcSettings& settings);
 
 // Reads VELDAR_... into settings; false and a message for a value it cannot use.

@@ -1,9 +1,10 @@
 // The machine's settings, from VELDAR_... in the environment: the game's command line is its own.
 #include "pc/machine.h"
 
+#include "pc/quote.h"
+
 #include <cctype>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 
@@ -22,37 +23,52 @@ bool parse_flag(const std::string& value, bool& flag) {
     return false;
 }
 
+// Plain decimal digits, no sign or blank, within [low, high].
 bool parse_number(const std::string& value, unsigned long low, unsigned long high,
                   unsigned long& number) {
-    if (value.empty() || !std::isdigit(static_cast<unsigned char>(value[0]))) return false;
-    char* end = nullptr;
-    number = std::strtoul(value.c_str(), &end, 10);
-    return *end == '\0' && number >= low && number <= high;
+    if (value.empty() || value.size() > 9) return false;
+    number = 0;
+    for (char c : value) {
+        if (c < '0' || c > '9') return false;
+        number = number * 10 + static_cast<unsigned long>(c - '0');
+    }
+    return number >= low && number <= high;
 }
 
 } // namespace
 
+// Each adapter once, at most one colour and one monochrome card, and one VGA or EGA, as a real
+// PC could hold them; "none", a machine without graphics, stands alone.
 bool pc_settings_adapters(const std::string& value, PcSettings& s) {
     s.vga = s.vga_mono = s.ega = s.cga = s.hercules = s.mda = false;
+    if (value == "none") return s.mda = true, true;
+    enum { COLOUR = 1, MONO = 2, VGA_OR_EGA = 4 };
+    const struct {
+        const char* name;
+        bool PcSettings::*fitted;
+        unsigned kinds;
+    } cards[] = {
+        {"vga", &PcSettings::vga, COLOUR | VGA_OR_EGA},
+        {"vga-mono", &PcSettings::vga_mono, MONO | VGA_OR_EGA},
+        {"ega", &PcSettings::ega, COLOUR | VGA_OR_EGA},
+        {"cga", &PcSettings::cga, COLOUR},
+        {"hercules", &PcSettings::hercules, MONO},
+        {"mda", &PcSettings::mda, MONO},
+    };
+    unsigned taken = 0;
     size_t start = 0;
     while (start <= value.size()) {
         size_t end = value.find('+', start);
         if (end == std::string::npos) end = value.size();
         std::string name = value.substr(start, end - start);
-        if (name == "vga")
-            s.vga = true;
-        else if (name == "vga-mono")
-            s.vga_mono = true;
-        else if (name == "ega")
-            s.ega = true;
-        else if (name == "cga")
-            s.cga = true;
-        else if (name == "hercules")
-            s.hercules = true;
-        else if (name == "none")
-            s.mda = true;
-        else
-            return false;
+        bool known = false;
+        for (const auto& card : cards) {
+            if (name != card.name) continue;
+            if (taken & card.kinds) return false;
+            taken |= card.kinds;
+            s.*card.fitted = known = true;
+        }
+        if (!known) return false;
         start = end + 1;
     }
     return true;
@@ -60,12 +76,16 @@ bool pc_settings_adapters(const std::string& value, PcSettings& s) {
 
 namespace {
 
+// As DOS writes its versions: 3.3 is 3.30, 3.05 is 3.05, 5 is 5.00.
 bool parse_version(const std::string& value, PcSettings& s) {
     size_t dot = value.find('.');
     unsigned long major = 0, minor = 0;
     if (!parse_number(value.substr(0, dot), 1, 9, major)) return false;
-    if (dot != std::string::npos && !parse_number(value.substr(dot + 1), 0, 99, minor))
-        return false;
+    if (dot != std::string::npos) {
+        std::string digits = value.substr(dot + 1);
+        if (digits.size() > 2 || !parse_number(digits, 0, 99, minor)) return false;
+        if (digits.size() == 1) minor *= 10;
+    }
     s.dos_major = static_cast<uint8_t>(major);
     s.dos_minor = static_cast<uint8_t>(minor);
     return true;
@@ -84,15 +104,21 @@ bool parse_memory(const std::string& text, PcSettings& s) {
     return true;
 }
 
-// HH:MM:SS.hh, the seconds and hundredths optional.
+// Exactly HH:MM:SS or HH:MM:SS.hh; a single digit after the point is tenths.
 bool parse_time(const std::string& value, uint32_t& hundredths) {
-    unsigned h = 0, m = 0, sec = 0, hh = 0;
-    int used = 0;
-    int fields =
-        std::sscanf(value.c_str(), "%2u:%2u%n:%2u%n.%2u%n", &h, &m, &used, &sec, &used, &hh, &used);
-    if (fields < 2 || static_cast<size_t>(used) != value.size()) return false;
-    if (h > 23 || m > 59 || sec > 59 || hh > 99) return false;
-    hundredths = ((h * 60 + m) * 60 + sec) * 100 + hh;
+    auto field = [&](size_t at, size_t digits, unsigned long high, unsigned long& number) {
+        return parse_number(value.substr(at, digits), 0, high, number);
+    };
+    unsigned long h = 0, m = 0, sec = 0, hh = 0;
+    if (value.size() < 8 || value[2] != ':' || value[5] != ':' || !field(0, 2, 23, h) ||
+        !field(3, 2, 59, m) || !field(6, 2, 59, sec))
+        return false;
+    if (value.size() > 8) {
+        size_t digits = value.size() - 9;
+        if (value[8] != '.' || digits < 1 || digits > 2 || !field(9, digits, 99, hh)) return false;
+        if (digits == 1) hh *= 10;
+    }
+    hundredths = static_cast<uint32_t>(((h * 60 + m) * 60 + sec) * 100 + hh);
     return true;
 }
 
@@ -105,7 +131,9 @@ bool pc_settings_from_env(PcSettings& s, std::string& error) {
         bool (*parse)(const std::string&, PcSettings&);
     };
     static const Setting settings[] = {
-        {"VELDAR_ADAPTER", "vga, vga-mono, ega, cga, hercules or none (several joined by +)",
+        {"VELDAR_ADAPTER",
+         "vga, vga-mono, ega, cga, hercules, mda or none; a colour and a monochrome card "
+         "joined by +",
          pc_settings_adapters},
         {"VELDAR_MOUSE", "yes or no",
          [](const std::string& v, PcSettings& s) { return parse_flag(v, s.mouse); }},
@@ -122,7 +150,7 @@ bool pc_settings_from_env(PcSettings& s, std::string& error) {
          }},
         {"VELDAR_FULLSCREEN", "yes or no",
          [](const std::string& v, PcSettings& s) { return parse_flag(v, s.fullscreen); }},
-        {"VELDAR_CLOCK", "a time of day HH:MM:SS.hh",
+        {"VELDAR_CLOCK", "a time of day HH:MM:SS or HH:MM:SS.hh",
          [](const std::string& v, PcSettings& s) {
              s.virtual_clock = true;
              return parse_time(v, s.clock_start);
@@ -139,7 +167,8 @@ bool pc_settings_from_env(PcSettings& s, std::string& error) {
         const char* raw = std::getenv(setting.name);
         if (!raw) continue;
         if (!setting.parse(lower(raw), s)) {
-            error = std::string(setting.name) + "=" + raw + ": expected " + setting.expected;
+            error =
+                std::string(setting.name) + "=" + pc_quote(raw) + ": expected " + setting.expected;
             return false;
         }
     }

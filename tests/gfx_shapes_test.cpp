@@ -100,8 +100,9 @@ TEST_F(ShapesTest, DiscsOfBothStepFunctions) {
         {"2 x 20, bands", 2, 20, 3, 3, std::vector<std::string>(17, "333")},
         {"2 x 20, rows", 2, 20, 1, 2,
          [] {
-             std::vector<std::string> rows(19, "121");
-             rows.front() = rows.back() = "1";
+             std::vector<std::string> rows{"1"};
+             rows.insert(rows.end(), 17, "121");
+             rows.emplace_back("1");
              return rows;
          }()},
         {"3 x 3, bands", 3, 3, 3, 3, {"333"}},

@@ -130,7 +130,7 @@ TEST_F(VideoBios, DisplayCombinationCodeOnlyOnVga) {
         uint16_t ax, bx;
     } cases[] = {
         {"vga", 0x1A1A, 0x0008},          {"vga-mono", 0x1A1A, 0x0007},
-        {"vga+hercules", 0x1A1A, 0x0108}, {"vga+none", 0x1A1A, 0x0108},
+        {"vga+hercules", 0x1A1A, 0x0108}, {"vga+mda", 0x1A1A, 0x0108},
         {"ega", 0x1A00, 0xFFFF},          {"cga", 0x1A00, 0xFFFF},
         {"hercules", 0x1A00, 0xFFFF},
     };

@@ -39,11 +39,59 @@ VELDAR_SCRIPT=short.script "$build/tests/pc_demo" > /dev/null 2> short.err || st
 grep -q 'the script has ended and the program is waiting for the mouse' short.err ||
   fail "short script: $(cat short.err)"
 
-# A script that cannot be understood is refused before the program starts.
-printf 'key x\njump\n' > bad.script
-status=0
-VELDAR_SCRIPT=bad.script "$build/tests/pc_demo" > bad.out 2> bad.err || status=$?
-[ "$status" -eq 2 ] || fail "bad script: exit status $status"
-grep -q 'bad.script line 2: unknown command "jump"' bad.err || fail "bad script: $(cat bad.err)"
-[ ! -s bad.out ] || fail "bad script: the program ran"
+# Runs the script of the second argument (lines for printf, or a file name) and checks the exit
+# status, the last line of standard error and the first of standard output ("" when none).
+# Further arguments are the environment and then the program with its arguments.
+expect() {
+  local status=$1 script=$2 error=$3 output=$4
+  shift 4
+  # shellcheck disable=SC2059
+  [[ $script == *\\n* ]] && { printf "$script" > case.script; script=case.script; }
+  local got=0
+  env VELDAR_SCRIPT="$script" "$@" > case.out 2> case.err || got=$?
+  [ "$got" -eq "$status" ] || fail "$script $*: exit status $got, stderr: $(cat case.err)"
+  [ "$(tail -n 1 case.err)" = "$error" ] || fail "$script $*: stderr: $(cat case.err)"
+  [ "$(head -n 1 case.out)" = "$output" ] || fail "$script $*: stdout: $(cat case.out)"
+}
+demo=$build/tests/pc_demo
+hello='The emulated PC says hello.'
+mkdir -p a-directory
+big=$(printf '9%.0s' {1..200})
+args33=$(printf 'k %.0s' {1..33})
+# A script or a setting that cannot be understood is refused before the program starts.
+expect 2 'key x\njump\n' 'veldar: case.script line 2: "jump": unknown command' '' "$demo"
+expect 2 'key x\ntype  \n' 'veldar: case.script line 2: "type": type needs the text to type' \
+  '' "$demo"
+expect 2 a-directory 'veldar: the script "a-directory" is a directory' '' "$demo"
+expect 2 missing.script \
+  'veldar: the script "missing.script" cannot be read: No such file or directory' '' "$demo"
+expect 2 'key x\n' 'veldar: VELDAR_ADAPTER="vga+ega": expected vga, vga-mono, ega, cga,'\
+' hercules, mda or none; a colour and a monochrome card joined by +' '' VELDAR_ADAPTER=vga+ega \
+  "$demo"
+expect 2 'key x\n' "veldar: VELDAR_DOS=\"${big:0:60}\"...: expected a DOS version such as 3.30" \
+  '' VELDAR_DOS="$big" "$demo"
+# The start-up's own checks end with status 1.
+unused='veldar: case.script: the program ended before line 1 of the script'
+expect 1 'key x\n' "$unused" 'DOS 1.xx not supported' VELDAR_DOS=1.10 "$demo"
+expect 1 'key x\n' "$unused" 'Not enough memory' VELDAR_MEMORY=63K "$demo"
+# shellcheck disable=SC2086
+expect 1 'key x\n' "$unused" 'Only 32 args allowed' "$demo" $args33
+# A pipe is checked as it is read: a bad line stops the run where it stands.
+mkfifo pipe.script
+printf 'key x\njump\n' > pipe.script &
+expect 2 pipe.script 'veldar: pipe.script line 2: "jump": unknown command' "$hello" "$demo"
+wait
+# A text or a picture that cannot be written fails the run.
+expect 4 'text /dev/full\nkey x\n' \
+  'veldar: case.script line 1: "/dev/full" cannot be written: No space left on device' \
+  "$hello" "$demo"
+expect 4 'key x\nshot no/such.png\n' \
+  'veldar: case.script line 2: "no/such.png" cannot be written: No such file or directory' "$hello" \
+  "$demo"
+# A failed picture removes no more than a broken file of its own: not a link, nor a device.
+ln -s /dev/full full.link
+expect 4 'key x\nshot full.link\n' \
+  'veldar: case.script line 2: "full.link" cannot be written: No space left on device' "$hello" \
+  "$demo"
+[ -L full.link ] || fail "the failed shot removed full.link"
 echo "scripted run: all checks passed"

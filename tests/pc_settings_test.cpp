@@ -1,0 +1,120 @@
+#include "pc/machine.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+// Reads the settings with one variable set, and clears it again.
+bool read_with(const char* name, const std::string& value, PcSettings& s, std::string& error) {
+    setenv(name, value.c_str(), 1);
+    bool ok = pc_settings_from_env(s, error);
+    unsetenv(name);
+    return ok;
+}
+
+TEST(SettingsTest, DosVersionAsDosWritesIt) {
+    const struct {
+        const char* value;
+        int major, minor;
+    } cases[] = {
+        {"3.3", 3, 30}, {"3.30", 3, 30}, {"3.05", 3, 5},  {"3.1", 3, 10},
+        {"5", 5, 0},    {"2.11", 2, 11}, {"1.25", 1, 25},
+    };
+    for (const auto& c : cases) {
+        PcSettings s;
+        std::string error;
+        ASSERT_TRUE(read_with("VELDAR_DOS", c.value, s, error)) << c.value << ": " << error;
+        EXPECT_EQ(s.dos_major, c.major) << c.value;
+        EXPECT_EQ(s.dos_minor, c.minor) << c.value;
+    }
+    for (const char* bad :
+         {"3.300", "3.", ".3", "+3.3", " 3.3", "3.3 ", "3,3", "0.9", "10", "3.-1"}) {
+        PcSettings s;
+        std::string error;
+        EXPECT_FALSE(read_with("VELDAR_DOS", bad, s, error)) << bad;
+    }
+}
+
+TEST(SettingsTest, ClockIsExactlyHoursMinutesSecondsAndHundredths) {
+    const struct {
+        const char* value;
+        uint32_t hundredths;
+    } cases[] = {
+        {"12:00:00.5", 4320050}, {"12:00:00.05", 4320005}, {"12:00:00", 4320000},
+        {"00:00:00", 0},         {"23:59:59.99", 8639999}, {"09:08:07.06", 3288706},
+    };
+    for (const auto& c : cases) {
+        PcSettings s;
+        std::string error;
+        ASSERT_TRUE(read_with("VELDAR_CLOCK", c.value, s, error)) << c.value << ": " << error;
+        EXPECT_EQ(s.clock_start, c.hundredths) << c.value;
+        EXPECT_TRUE(s.virtual_clock);
+    }
+    for (const char* bad : {"12:00", "12:00:00.", "12:00:00.123", "+1:00:00", " 12:00:00",
+                            "12:00:00 ", "1:00:00", "12:0:00", "24:00:00", "12:60:00", "12:00:60",
+                            "12-00-00", "12:00:00,5", "12:00:+1", "12:00:00.+5"}) {
+        PcSettings s;
+        std::string error;
+        EXPECT_FALSE(read_with("VELDAR_CLOCK", bad, s, error)) << bad;
+    }
+}
+
+// At most one colour card and one monochrome card, and one VGA or EGA, each once.
+TEST(SettingsTest, AdaptersThatOnePcCouldHold) {
+    const struct {
+        const char* value;
+        bool vga, vga_mono, ega, cga, hercules, mda;
+    } cases[] = {
+        {"vga", 1, 0, 0, 0, 0, 0},          {"vga-mono", 0, 1, 0, 0, 0, 0},
+        {"none", 0, 0, 0, 0, 0, 1},         {"cga+hercules", 0, 0, 0, 1, 1, 0},
+        {"hercules+cga", 0, 0, 0, 1, 1, 0}, {"vga+mda", 1, 0, 0, 0, 0, 1},
+        {"ega+hercules", 0, 0, 1, 0, 1, 0}, {"cga+vga-mono", 0, 1, 0, 1, 0, 0},
+        {"HERCULES", 0, 0, 0, 0, 1, 0},
+    };
+    for (const auto& c : cases) {
+        PcSettings s;
+        std::string error;
+        ASSERT_TRUE(read_with("VELDAR_ADAPTER", c.value, s, error)) << c.value << ": " << error;
+        EXPECT_EQ(s.vga, c.vga) << c.value;
+        EXPECT_EQ(s.vga_mono, c.vga_mono) << c.value;
+        EXPECT_EQ(s.ega, c.ega) << c.value;
+        EXPECT_EQ(s.cga, c.cga) << c.value;
+        EXPECT_EQ(s.hercules, c.hercules) << c.value;
+        EXPECT_EQ(s.mda, c.mda) << c.value;
+    }
+    for (const char* bad : {"vga+vga", "vga+ega", "cga+ega", "hercules+mda", "hercules+hercules",
+                            "vga+vga-mono", "ega+vga-mono", "none+vga", "vga+none", "none+none", "",
+                            "vga+", "+vga", "vga++cga", "vga cga", "mono"}) {
+        PcSettings s;
+        std::string error;
+        EXPECT_FALSE(read_with("VELDAR_ADAPTER", bad, s, error)) << bad;
+    }
+}
+
+TEST(SettingsTest, AValueThatCannotBeUsedIsNamedAndQuotedInShort) {
+    const struct {
+        const char* name;
+        std::string value;
+        std::string error;
+    } cases[] = {
+        {"VELDAR_DOS", "3.3x", "VELDAR_DOS=\"3.3x\": expected a DOS version such as 3.30"},
+        {"VELDAR_MOUSE", "maybe\x1b[2J", "VELDAR_MOUSE=\"maybe\\x1B[2J\": expected yes or no"},
+        {"VELDAR_CLOCK_STEP", std::string(100, '7'),
+         "VELDAR_CLOCK_STEP=\"" + std::string(60, '7') +
+             "\"...: expected hundredths of a second from 0 to 6000"},
+        {"VELDAR_MEMORY", "641K",
+         "VELDAR_MEMORY=\"641K\": expected free conventional memory in bytes, or in K with a K "
+         "after it, at most 640K"},
+    };
+    for (const auto& c : cases) {
+        PcSettings s;
+        std::string error;
+        EXPECT_FALSE(read_with(c.name, c.value, s, error)) << c.name;
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+} // namespace

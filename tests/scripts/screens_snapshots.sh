@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The title and every wait of the instructions, then the closing question, in every mode the
+# game runs in: the snapshots are there to be looked at.
+set -euo pipefail
+build=$(cd "$1" && pwd)
+out=$build/test-output/screens
+rm -rf "$out" && mkdir -p "$out" && cd "$out"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8}'; }
+
+# The waits of each page, in order: page 1 has one, page 2 five, page 3 three, pages 4 to 6 one.
+waits="1_1 2_1 2_2 2_3 2_4 2_5 3_1 3_2 3_3 4_1 5_1 6_1"
+
+run_mode() {
+  local name=$1 adapter=$2 option=$3 size=$4
+  {
+    echo "shot ${name}_title.png"
+    echo "key y"
+    for w in $waits; do
+      echo "wait 2"
+      echo "shot ${name}_page${w}.png"
+      echo "key enter"
+    done
+    echo "wait 2"
+    echo "shot ${name}_question.png"
+    echo "key n"
+  } > "$name.script"
+  local status=0
+  VELDAR_ADAPTER=$adapter VELDAR_SCRIPT=$name.script "$build/tests/screens_demo" $option \
+    > "$name.out" 2> "$name.err" || status=$?
+  [ "$status" -eq 0 ] || fail "$name: exit status $status: $(cat "$name.err")"
+  [ ! -s "$name.err" ] || fail "$name: $(cat "$name.err")"
+  local count=0
+  for f in "${name}"_*.png; do
+    [ "$(png_size "$f")" = "$size" ] || fail "$f is $(png_size "$f"), not $size"
+    count=$((count + 1))
+  done
+  [ "$count" -eq 14 ] || fail "$name: $count snapshots, not the title, twelve waits and the question"
+}
+
+run_mode mode16 vga "" 640x350
+run_mode mode6 cga "" 640x200
+run_mode mode6_inverse vga I 640x200
+run_mode mode0 hercules "" 720x348
+echo "screens snapshots: all written to $out"
