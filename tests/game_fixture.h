@@ -1,0 +1,117 @@
+// Whole games on the emulated PC: the machine set up as the program entry leaves it before a
+// game, a player host that plays game records, and positions put on Board and the screen.
+#pragma once
+
+#include "game/game.h"
+#include "game_player.h"
+#include "gfx/gfx.h"
+#include "input/mouse.h"
+#include "input/pointer.h"
+#include "table/colours.h"
+#include "table/layout.h"
+#include "table/panel.h"
+#include "table/sprites.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+class GameTest : public ::testing::Test {
+  protected:
+    void TearDown() override { pc_set_host(nullptr); }
+
+    void start(const char* adapters, VideoMode mode, bool mouse) {
+        PcSettings s;
+        ASSERT_TRUE(pc_settings_adapters(adapters, s)) << adapters;
+        s.mouse = mouse;
+        s.virtual_clock = true;
+        pc_power_on(s);
+        pc_set_host(&host);
+        host.keyboard = !mouse;
+        gfx_set_mode(mode);
+        inverse_mono = 0;
+        table_setup_colours();
+        mouse_present = mouse_init();
+        if (mouse_present && (mode == 0 || mode == 16)) pointer_set_style(POINTER_ARROW);
+        table_setup(0);
+        // The pieces' pictures are kept while the board keeps its width, and modes 16 and 6
+        // share it: a run of the program has one mode, a run of the tests several.
+        sprite_build_images();
+        human_cursor = 0;
+        human_pointer_row = 100;
+        human_pointer_col = 100;
+        score_human = score_computer = 0;
+    }
+
+    // One game of the record, the computer's noise from the start of its sequence; every action
+    // must be used and the table must match the model whenever the human is asked.
+    void play(const std::string& record, uint32_t clock_step, Side last_mover) {
+        host.actions.clear();
+        host.next_action = 0;
+        host.play(record);
+        host.step = clock_step;
+        std::srand(1);
+        try {
+            game_play(last_mover);
+        } catch (const PcExit& e) {
+            ADD_FAILURE() << "the game ended the machine with status " << e.status << " at action "
+                          << host.next_action;
+        }
+        pc_mouse_buttons(0);
+        EXPECT_TRUE(host.record_used_up())
+            << "actions left over: " << host.next_action << " of " << host.actions.size();
+        EXPECT_EQ(host.first_mismatch, "");
+        EXPECT_GT(host.checks, 0);
+        if (HasFailure()) {
+            std::string tail;
+            for (size_t i = host.script.size() > 12 ? host.script.size() - 12 : 0;
+                 i < host.script.size(); ++i)
+                tail += host.script[i] + "; ";
+            ADD_FAILURE() << "the last inputs: " << tail << "panel: " << panel_text();
+        }
+    }
+
+    // cells: 'x' a computer piece, 'o' a human piece, '.' empty, for points 0 to 23; anything
+    // else is spacing. Pieces neither on the board nor in hand are captured.
+    static void set_position(const char* cells, int16_t computer_in_hand, int16_t human_in_hand) {
+        Point p = 0;
+        for (const char* c = cells; *c; ++c)
+            if (*c == 'x' || *c == 'o' || *c == '.')
+                Board[p++] = static_cast<int16_t>(*c == 'x' ? -1 : *c == 'o' ? 1 : 0);
+        ASSERT_EQ(p, POINT_COUNT) << cells;
+        pieces_in_hand[SIDE_COMPUTER] = computer_in_hand;
+        pieces_in_hand[SIDE_HUMAN] = human_in_hand;
+        for (Side side = 0; side < 2; ++side) {
+            int16_t on_board = 0;
+            for (int16_t v : Board)
+                on_board = static_cast<int16_t>(on_board + (v == board_piece_value(side)));
+            pieces_captured[side] =
+                static_cast<int16_t>(PIECES_PER_SIDE - on_board - pieces_in_hand[side]);
+            ASSERT_GE(pieces_captured[side], 0) << cells;
+            for (int16_t i = 0; i < pieces_in_hand[side]; ++i)
+                table_add_piece(side, POINT_IN_HAND);
+            for (int16_t i = 0; i < pieces_captured[side]; ++i)
+                table_add_piece(side, POINT_CAPTURED);
+            for (Point q = 0; q < POINT_COUNT; ++q)
+                if (Board[q] == board_piece_value(side)) table_add_piece(side, q);
+        }
+    }
+
+    static std::string board_text() {
+        std::string s;
+        for (int16_t v : Board)
+            s += v < 0 ? 'x' : v > 0 ? 'o' : '.';
+        return s;
+    }
+
+    static std::string panel_text() {
+        std::string s;
+        for (const auto& line : panel_lines)
+            if (line[0]) s += (s.empty() ? "" : "/") + std::string(line);
+        return s;
+    }
+
+    PlayerHost host;
+};

@@ -1,0 +1,326 @@
+// A player at the emulated PC for whole games: a host that hands the program one input at a time
+// whenever it waits, asks a game record for the human's next action when the inputs run out,
+// keeps a virtual clock with a fixed step, and checks whenever the program waits for the human that
+// the table on the screen matches the model.
+//
+// A game record is a list of the human's actions, separated by spaces:
+//   pN     place on point N            mA-B   step the piece on A to B
+//   tN     take the computer's piece on N (also a refused attempt, then `k`)
+//   k      acknowledge a message: a key, or a click with the mouse
+//   r, d   resign or offer a draw, and say yes; rn, dn: and say no
+// The same record plays with the keyboard marker or the mouse, in every mode: the inputs are
+// worked out from the marker's point, the pointer's position and the layout when the action
+// comes up.
+#pragma once
+
+#include "app/png_write.h"
+#include "game/board.h"
+#include "game/human.h"
+#include "gfx/gfx.h"
+#include "input/keyboard.h"
+#include "input/mouse.h"
+#include "input/pointer.h"
+#include "pc/key_table.h"
+#include "pc/machine.h"
+#include "pc/video.h"
+#include "table/colours.h"
+#include "table/layout.h"
+#include "table/sprites.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <functional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+struct PlayerInput {
+    enum Kind { KEY, MOUSE, BUTTONS, SHOT };
+    explicit PlayerInput(Kind k) : kind(k) {}
+    Kind kind;
+    uint16_t key = 0;
+    int16_t row = 0, col = 0;
+    uint8_t buttons = 0;
+    std::string file;
+};
+
+inline uint16_t player_char_key(char ch) {
+    bool shifted = false;
+    const PcKey* key = pc_key_for_char(ch, &shifted);
+    return shifted ? key->shift : key->plain;
+}
+
+// The size of a stack whose sprites all belong to the side; -1 if one does not.
+inline int16_t player_stack_size(const Sprite* s, Side side) {
+    int16_t n = 0;
+    for (; s; s = s->next, ++n)
+        if (s < sprite_pool[side] || s >= sprite_pool[side] + PIECES_PER_SIDE) return -1;
+    return n;
+}
+
+// Each side's pieces on the board, in hand and captured make nine, the stores hold as many
+// sprites as the counters say, and each point shows what Board holds there. Empty if all is
+// well, else what is wrong. The pixels are read only where the pointer cannot cover them.
+inline std::string player_table_mismatch() {
+    std::ostringstream out;
+    for (Side side = 0; side < 2; ++side) {
+        int16_t on_board = 0;
+        for (int16_t v : Board)
+            on_board = static_cast<int16_t>(on_board + (v == board_piece_value(side)));
+        if (on_board + pieces_in_hand[side] + pieces_captured[side] != PIECES_PER_SIDE)
+            out << "side " << side << " has " << on_board << " on the board, "
+                << pieces_in_hand[side] << " in hand, " << pieces_captured[side] << " captured; ";
+        if (player_stack_size(hand_stacks[side], side) != pieces_in_hand[side])
+            out << "side " << side << " store in hand holds "
+                << player_stack_size(hand_stacks[side], side) << "; ";
+        if (player_stack_size(captured_stacks[side], side) != pieces_captured[side])
+            out << "side " << side << " store of lost pieces holds "
+                << player_stack_size(captured_stacks[side], side) << "; ";
+    }
+    for (Point p = 0; p < POINT_COUNT; ++p) {
+        const Sprite* s = piece_stacks[p];
+        int16_t pixel = gfx_get_pixel(point_centre_row[p], point_centre_col[p]);
+        // The cross reaches its half-sizes around the hot spot, the arrow its size below-right.
+        int16_t dr = static_cast<int16_t>(point_centre_row[p] - pointer_row);
+        int16_t dc = static_cast<int16_t>(point_centre_col[p] - pointer_col);
+        bool covered = pointer_shown && dr >= -pointer_height && dr <= pointer_height &&
+                       dc >= -pointer_width && dc <= pointer_width;
+        if (Board[p] == 0) {
+            if (s) out << "a sprite on empty point " << p << "; ";
+            if (!covered && pixel != colour_scheme.point_hole_fill)
+                out << "empty point " << p << " shows colour " << pixel << "; ";
+            continue;
+        }
+        Side side = Board[p] > 0 ? SIDE_HUMAN : SIDE_COMPUTER;
+        if (player_stack_size(s, side) != 1) {
+            out << "point " << p << " holds " << player_stack_size(s, side) << " sprites of side "
+                << side << "; ";
+            continue;
+        }
+        if (!s->shown || s->row != point_centre_row[p] - piece_height / 2 ||
+            s->col != point_centre_col[p] - piece_width / 2)
+            out << "the sprite of point " << p << " stands at " << s->row << "," << s->col << "; ";
+        int16_t fill =
+            side == SIDE_HUMAN ? colour_scheme.human_piece_fill : colour_scheme.computer_piece_fill;
+        if (!covered && pixel != fill) out << "point " << p << " shows colour " << pixel << "; ";
+    }
+    return out.str();
+}
+
+class PlayerHost : public PcHost {
+  public:
+    std::vector<std::string> actions; // the game record still to play
+    size_t next_action = 0;
+    bool keyboard = true;
+    uint32_t now = 12u * 60 * 60 * 100;
+    uint32_t step = 7;
+    std::function<void()> on_clock;
+    std::function<void()> on_wait; // at every poll of the keyboard or the mouse
+    // Asked for the next action when the record is used up (a player that makes up its moves).
+    std::function<std::string()> invent;
+    std::deque<PlayerInput> inputs;
+    std::vector<std::string> script; // what was handed over, in the script language
+    std::string first_mismatch;      // the first time the table did not match the model
+    std::string shot_prefix;         // empty: no pictures
+    int shots = 0;
+    long checks = 0;
+    long rests = 0;
+
+    void play(const std::string& record) {
+        std::istringstream words(record);
+        for (std::string w; words >> w;)
+            actions.push_back(w);
+    }
+    // A last click may end the game on its press, its release still to come.
+    bool record_used_up() const {
+        return next_action == actions.size() &&
+               (inputs.empty() || (inputs.size() == 1 && inputs[0].kind == PlayerInput::BUTTONS &&
+                                   inputs[0].buttons == 0));
+    }
+
+    // The table is checked whenever the program asks for the human's input, which it does after
+    // every turn of the computer and at the end of every game; a piece sliding to its place
+    // only reads the clock.
+    void poll_input(PcPoll what) override {
+        if (what == POLL_CLOCK) return;
+        check();
+        if (on_wait) on_wait();
+        if (pc_quiet_input_polls() == 0) return;
+        // A new action is worked out only once the program has shown for a few polls that it
+        // waits, so the last one has been carried out in full.
+        if (inputs.empty() && pc_quiet_input_polls() >= 3) next();
+        while (!inputs.empty() && inputs.front().kind == PlayerInput::SHOT) {
+            write_shot(inputs.front().file);
+            inputs.pop_front();
+        }
+        if (inputs.empty()) return;
+        PlayerInput in = inputs.front();
+        if (in.kind == PlayerInput::BUTTONS && what != POLL_MOUSE) return;
+        inputs.pop_front();
+        rests = 0;
+        if (in.kind == PlayerInput::KEY) {
+            pc_key_press(in.key);
+            std::ostringstream hex;
+            hex << "key " << std::hex << in.key;
+            script.push_back(hex.str());
+        } else if (in.kind == PlayerInput::MOUSE) {
+            pc_mouse_place(in.row, in.col);
+            script.push_back("mouse " + std::to_string(in.row) + " " + std::to_string(in.col));
+        } else {
+            pc_mouse_buttons(in.buttons);
+            script.push_back(in.buttons ? "press" : "release");
+        }
+    }
+    void idle(PcPoll) override {
+        // A program that never gets what it waits for would poll for ever.
+        if (++rests > 5000) throw PcExit{99};
+    }
+    uint32_t time_of_day() override {
+        if (on_clock) on_clock();
+        uint32_t t = now;
+        now = (now + step) % (24u * 60 * 60 * 100);
+        return t;
+    }
+
+    // A picture of the screen as it is now, numbered in order.
+    void shot(const std::string& name) {
+        PlayerInput in(PlayerInput::SHOT);
+        char number[8];
+        std::snprintf(number, sizeof number, "%03d", ++shots);
+        in.file = shot_prefix + number + "_" + name + ".png";
+        inputs.push_back(in);
+    }
+    void write_shot(const std::string& file) {
+        PcPicture picture;
+        video_picture(picture, true);
+        std::string error;
+        png_write(file, picture.width, picture.height, picture.pixels.data(), error);
+        script.push_back("shot " + file);
+    }
+
+    void key(uint16_t k) {
+        PlayerInput in(PlayerInput::KEY);
+        in.key = k;
+        inputs.push_back(in);
+    }
+    void mouse(int16_t row, int16_t col) {
+        PlayerInput in(PlayerInput::MOUSE);
+        in.row = row, in.col = col;
+        inputs.push_back(in);
+    }
+    void buttons(uint8_t b) {
+        PlayerInput in(PlayerInput::BUTTONS);
+        in.buttons = b;
+        inputs.push_back(in);
+    }
+    void click(int16_t row, int16_t col) {
+        mouse(row, col);
+        buttons(1);
+        buttons(0);
+    }
+    void click_point(Point p) { click(point_centre_row[p], point_centre_col[p]); }
+    // The k-th box (0-based) of a two-choice menu.
+    void click_menu(int16_t k) {
+        int16_t r = static_cast<int16_t>(5 + 2 * k);
+        click(static_cast<int16_t>((panel_row_top[r] + panel_row_top[r + 1]) / 2),
+              static_cast<int16_t>((panel_left + panel_right) / 2));
+    }
+    // Button 1 resigns, button 2 offers a draw.
+    void click_button(int16_t b) {
+        click(static_cast<int16_t>((button_edge_row[b - 1] + button_edge_row[b]) / 2),
+              static_cast<int16_t>((button_left + button_right) / 2));
+    }
+
+    // The marker's shortest walk from its point to p over the arrows and SPACE.
+    void walk_marker(Point p, int16_t mode) {
+        const uint16_t keys[] = {KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT, 0x3920};
+        Point came[POINT_COUNT];
+        uint16_t by[POINT_COUNT];
+        for (Point& c : came)
+            c = NO_POINT;
+        std::deque<Point> queue{human_cursor};
+        came[human_cursor] = human_cursor;
+        while (!queue.empty() && came[p] == NO_POINT) {
+            Point q = queue.front();
+            queue.pop_front();
+            for (uint16_t k : keys) {
+                Point n = human_step_cursor(k, q, mode);
+                if (n == NO_POINT || came[n] != NO_POINT) continue;
+                came[n] = q, by[n] = k;
+                queue.push_back(n);
+            }
+        }
+        if (came[p] == NO_POINT)
+            throw std::runtime_error("the marker cannot reach " + std::to_string(p));
+        std::vector<uint16_t> path;
+        for (Point q = p; q != human_cursor; q = came[q])
+            path.push_back(by[q]);
+        for (auto it = path.rbegin(); it != path.rend(); ++it)
+            key(*it);
+    }
+
+  private:
+    void check() {
+        if (!first_mismatch.empty() || dragged_sprite) return;
+        ++checks;
+        std::string m = player_table_mismatch();
+        if (!m.empty()) first_mismatch = "before action " + std::to_string(next_action) + ": " + m;
+    }
+
+    void next() {
+        if (next_action == actions.size()) {
+            if (!invent) return;
+            actions.push_back(invent());
+        }
+        const std::string a = actions[next_action++];
+        Point p = static_cast<Point>(a.size() > 1 ? std::atoi(a.c_str() + 1) : 0);
+        if (a[0] == 'p' || a[0] == 't') {
+            if (!keyboard) return click_point(p);
+            walk_marker(p, a[0] == 'p' ? CURSOR_FREE_HOLE : CURSOR_TAKEABLE);
+            key(KEY_ENTER);
+        } else if (a[0] == 'm') {
+            Point to = static_cast<Point>(std::atoi(a.c_str() + a.find('-') + 1));
+            if (keyboard) return step_by_keys(p, to);
+            // A press, a drag in four moves, a release.
+            mouse(point_centre_row[p], point_centre_col[p]);
+            buttons(1);
+            for (int16_t i = 1; i <= 4; ++i)
+                mouse(static_cast<int16_t>(point_centre_row[p] +
+                                           (point_centre_row[to] - point_centre_row[p]) * i / 4),
+                      static_cast<int16_t>(point_centre_col[p] +
+                                           (point_centre_col[to] - point_centre_col[p]) * i / 4));
+            buttons(0);
+        } else if (a[0] == 'k') {
+            if (keyboard) return key(player_char_key(' '));
+            buttons(1);
+            buttons(0);
+        } else if (a[0] == 'r' || a[0] == 'd') {
+            bool yes = a.size() == 1;
+            if (keyboard) {
+                key(player_char_key(a[0]));
+                key(player_char_key(yes ? 'y' : 'n'));
+            } else {
+                click_button(a[0] == 'r' ? 1 : 2);
+                click_menu(yes ? 0 : 1);
+            }
+        } else {
+            throw std::runtime_error("unknown action " + a);
+        }
+    }
+
+    void step_by_keys(Point from, Point to) {
+        walk_marker(from, CURSOR_MOVABLE);
+        key(KEY_ENTER);
+        int16_t open = 0;
+        for (int16_t d = 0; d < DIR_COUNT; ++d)
+            open = static_cast<int16_t>(
+                open + (neighbours[d][from] != NO_POINT && Board[neighbours[d][from]] == 0));
+        if (open == 1) return;
+        const uint16_t arrows[DIR_COUNT] = {KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT};
+        for (int16_t d = 0; d < DIR_COUNT; ++d)
+            if (neighbours[d][from] == to) key(arrows[d]);
+    }
+};

@@ -1,0 +1,140 @@
+// The human's turn with the mouse: clicks on holes, the button bar, press and drag with its
+// limits and snap-backs, and the inputs that do nothing.
+#include "human_fixture.h"
+
+#include "table/menu.h"
+
+namespace {
+
+class HumanMouseTest : public HumanTest {
+  protected:
+    void SetUp() override { start("vga", 16, true); }
+};
+
+// In 640 x 350 the points are 25 rows and 32 columns apart; the buttons lie in columns 488 to
+// 600, "Resign" in rows 167 to 198 and "Offer a draw" in rows 199 to 230.
+
+TEST_F(HumanMouseTest, AClickOnAFreeHolePlacesAndEverythingElseIsIgnored) {
+    set_position("x.. ... ... ... ... ... ... ...", 8, 9);
+    GameResult r = turn({
+        [] {
+            EXPECT_EQ(button_count, 2);
+            EXPECT_EQ(pointer_shown, 1);
+            EXPECT_EQ(pointer_row, 100);
+            EXPECT_EQ(pointer_col, 100);
+        },
+        // the highlight follows the pointer over the buttons while nothing is pressed
+        "mouse 180 544",
+        [] { EXPECT_EQ(button_highlight, 0); },
+        "mouse 210 600",
+        [] { EXPECT_EQ(button_highlight, 1); },
+        "mouse 231 544",
+        [] { EXPECT_EQ(button_highlight, -1); },
+        // between points, on an occupied hole, the right button alone, letters
+        "click 100 100",
+        "click 25 32",
+        "mouse 25 224",
+        "press right",
+        "release right",
+        "key r",
+        "key d",
+        [] {
+            EXPECT_EQ(Board[1], 0);
+            EXPECT_EQ(pointer_shown, 1);
+        },
+        "mouse 25 224",
+        "press",
+    });
+    EXPECT_EQ(r, RESULT_NONE);
+    EXPECT_EQ(Board[1], 1);
+    EXPECT_EQ(pieces_in_hand[SIDE_HUMAN], 8);
+    EXPECT_EQ(human_pointer_row, 25);
+    EXPECT_EQ(human_pointer_col, 224);
+    expect_table_matches_board();
+}
+
+TEST_F(HumanMouseTest, ThePointerComesBackWhereItWasLeft) {
+    set_position("... ... ... ... ... ... ... ...", 9, 9);
+    EXPECT_EQ(turn({"mouse 175 32", "press"}), RESULT_NONE);
+    EXPECT_EQ(turn({[] {
+                        EXPECT_EQ(pointer_row, 175);
+                        EXPECT_EQ(pointer_col, 32);
+                    },
+                    "mouse 175 96", "press"}),
+              RESULT_NONE);
+    EXPECT_EQ(Board[9], 1);
+    EXPECT_EQ(Board[10], 1);
+    expect_table_matches_board();
+}
+
+TEST_F(HumanMouseTest, ADraggedPieceFollowsTheMouseAndLandsOnItsNeighbour) {
+    set_position("o.x .o. ... ... ... ... ... ...", 0, 0);
+    GameResult r = turn({
+        "mouse 30 40",
+        "press",
+        [] {
+            ASSERT_NE(dragged_sprite, nullptr);
+            EXPECT_EQ(pointer_shown, 0);
+            // the piece's centre, not the pointer, is the remembered position
+            EXPECT_EQ(human_pointer_row, 25);
+            EXPECT_EQ(human_pointer_col, 32);
+        },
+        "mouse 28 120",
+        [] {
+            EXPECT_EQ(dragged_sprite->row, 28 - piece_height / 2);
+            EXPECT_EQ(dragged_sprite->col, 120 - piece_width / 2);
+            EXPECT_EQ(gfx_get_pixel(28, 120), colour_scheme.human_piece_fill);
+            EXPECT_EQ(gfx_get_pixel(25, 32), colour_scheme.point_hole_fill);
+        },
+        "mouse 30 220",
+        "release",
+    });
+    EXPECT_EQ(r, RESULT_NONE);
+    EXPECT_EQ(Board[0], 0);
+    EXPECT_EQ(Board[1], 1);
+    expect_table_matches_board();
+}
+
+// Each drop snaps the piece back to 0 and the choice starts again with its button bar; the last
+// drag then moves 0 down to 9.
+TEST_F(HumanMouseTest, IllegalDropsSnapBack) {
+    struct Case {
+        const char* why;
+        const char* drop;
+    };
+    const Case cases[] = {
+        {"two points away", "mouse 325 32"}, // on 21, below 9
+        {"on an occupied point", "mouse 25 224"},
+        {"between points", "mouse 50 80"},
+        {"back on its own point", "mouse 25 32"},
+    };
+    for (const Case& c : cases) {
+        table_reset_pieces();
+        set_position("ox. ... ... ... ... ... ... ...", 0, 0);
+        human_pointer_row = 25;
+        human_pointer_col = 32;
+        GameResult r = turn({
+            "press",
+            c.drop,
+            "release",
+            [&c] {
+                EXPECT_EQ(Board[0], 1) << c.why;
+                ASSERT_NE(piece_stacks[0], nullptr) << c.why;
+                EXPECT_EQ(piece_stacks[0]->row, 25 - piece_height / 2) << c.why;
+                EXPECT_EQ(piece_stacks[0]->col, 32 - piece_width / 2) << c.why;
+                EXPECT_EQ(dragged_sprite, nullptr) << c.why;
+                EXPECT_EQ(pointer_shown, 1) << c.why;
+                EXPECT_EQ(button_count, 2) << c.why;
+            },
+            "mouse 25 32",
+            "press",
+            "mouse 175 32",
+            "release",
+        });
+        EXPECT_EQ(r, RESULT_NONE) << c.why;
+        EXPECT_EQ(Board[9], 1) << c.why;
+        expect_table_matches_board();
+    }
+}
+
+} // namespace

@@ -1,0 +1,155 @@
+// Writes game records for the scripted games: plays one game headless in the 16-colour mode with
+// the keyboard, the human's side played by a simple player of its own, and prints the record,
+// the result and the number of human turns. The computer plays exactly as it will when the
+// record is replayed, since the player never touches the search's random numbers.
+//
+//   game_record SEED CLOCK_STEP LAST_MOVER(0|1) STYLE(w|s) [MAX_ACTIONS]
+// STYLE w plays at random; s takes rows, blocks the computer's rows and hems its pieces in.
+#include "game/game.h"
+#include "gfx/gfx.h"
+#include "table/colours.h"
+#include "table/panel.h"
+#include "tests/game_player.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+
+namespace {
+
+std::mt19937 rng;
+bool strong = true;
+
+int16_t steps_of(Side side) {
+    int16_t n = 0, v = board_piece_value(side);
+    for (Point p = 0; p < POINT_COUNT; ++p)
+        if (Board[p] == v)
+            for (int16_t d = 0; d < DIR_COUNT; ++d)
+                n = static_cast<int16_t>(
+                    n + (neighbours[d][p] != NO_POINT && Board[neighbours[d][p]] == 0));
+    return n;
+}
+
+// Whether side could complete a row with one more piece placed (placing) or stepped (moving).
+int16_t threats_of(Side side) {
+    int16_t v = board_piece_value(side), n = 0;
+    for (const auto& line : mill_lines) {
+        int16_t mine = 0, empty = -1;
+        for (uint8_t q : line)
+            if (Board[q] == v)
+                ++mine;
+            else if (Board[q] == 0)
+                empty = q;
+        if (mine != 2 || empty < 0) continue;
+        if (pieces_in_hand[side]) {
+            ++n;
+            continue;
+        }
+        for (int16_t d = 0; d < DIR_COUNT; ++d) {
+            Point from = neighbours[d][empty];
+            if (from != NO_POINT && Board[from] == v && board_mill_at(side, from) == NO_ROW) ++n;
+        }
+    }
+    return n;
+}
+
+int score_after(Point from, Point to) {
+    int row = 0;
+    if (from != POINT_IN_HAND) Board[from] = 0;
+    Board[to] = 1;
+    if (board_in_row(SIDE_HUMAN, to)) row = 1;
+    int score = row * 1000 - threats_of(SIDE_COMPUTER) * 300 - steps_of(SIDE_COMPUTER) * 10 +
+                steps_of(SIDE_HUMAN) * 3;
+    Board[to] = 0;
+    if (from != POINT_IN_HAND) Board[from] = 1;
+    return score + static_cast<int>(rng() % 20);
+}
+
+std::vector<std::string> pending;
+bool refused = false;
+
+std::string invent() {
+    if (!pending.empty()) {
+        std::string a = pending.back();
+        pending.pop_back();
+        return a;
+    }
+    std::string text;
+    for (const auto& line : panel_lines)
+        text += std::string(line) + " ";
+    if (text.find("remove one of my") != std::string::npos) {
+        std::vector<Point> takeable;
+        for (Point p = 0; p < POINT_COUNT; ++p)
+            if (board_is_capturable(SIDE_HUMAN, p)) takeable.push_back(p);
+        // The first time a computer piece stands in a row, ask for it once and be refused.
+        for (Point p = 0; p < POINT_COUNT && !refused; ++p)
+            if (Board[p] == -1 && !board_is_capturable(SIDE_HUMAN, p)) {
+                refused = true;
+                pending.push_back("t" + std::to_string(takeable[rng() % takeable.size()]));
+                pending.push_back("k");
+                return "t" + std::to_string(p);
+            }
+        return "t" + std::to_string(takeable[rng() % takeable.size()]);
+    }
+    bool place = text.find("pick the hole") != std::string::npos;
+    if (!place && text.find("pick the piece") == std::string::npos) return "k";
+    int best = -1000000;
+    std::string choice;
+    for (Point from = 0; from <= POINT_COUNT; ++from) {
+        if (place != (from == POINT_IN_HAND)) continue;
+        if (!place && Board[from] != 1) continue;
+        for (Point to = 0; to < POINT_COUNT; ++to) {
+            if (Board[to] != 0 || (!place && !board_can_step(SIDE_HUMAN, from, to))) continue;
+            int s = strong ? score_after(from, to) : static_cast<int>(rng() % 1000);
+            if (s <= best) continue;
+            best = s;
+            choice = place ? "p" + std::to_string(to)
+                           : "m" + std::to_string(from) + "-" + std::to_string(to);
+        }
+    }
+    return choice;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: game_record SEED CLOCK_STEP LAST_MOVER w|s [MAX_ACTIONS]\n");
+        return 2;
+    }
+    rng.seed(static_cast<unsigned>(std::atoi(argv[1])));
+    strong = argv[4][0] == 's';
+    size_t max_actions = argc > 5 ? static_cast<size_t>(std::atoi(argv[5])) : 400;
+    PcSettings s;
+    pc_settings_adapters("vga", s);
+    s.mouse = false;
+    s.virtual_clock = true;
+    pc_power_on(s);
+    PlayerHost host;
+    host.step = static_cast<uint32_t>(std::atoi(argv[2]));
+    host.invent = [&] { return host.actions.size() >= max_actions ? "r" : invent(); };
+    pc_set_host(&host);
+    gfx_set_mode(16);
+    table_setup_colours();
+    mouse_present = mouse_init();
+    table_setup(0);
+    board_build_neighbours();
+    std::srand(1);
+    game_play(static_cast<Side>(std::atoi(argv[3])));
+    std::string record;
+    for (const std::string& a : host.actions)
+        record += a + " ";
+    const char* how = "resigned";
+    if (pieces_in_hand[SIDE_COMPUTER] == 0 && !board_side_can_move(SIDE_COMPUTER))
+        how = "the computer is blocked";
+    else if (pieces_in_hand[SIDE_HUMAN] == 0 && !board_side_can_move(SIDE_HUMAN))
+        how = "the human is blocked";
+    else if (pieces_captured[SIDE_COMPUTER] == 6 || pieces_captured[SIDE_HUMAN] == 6)
+        how = "a row against six lost";
+    std::printf("%s\nresult: human %d computer %d, %s, %zu actions%s\n", record.c_str(),
+                score_human, score_computer, how, host.actions.size(),
+                host.first_mismatch.empty() ? "" : (" MISMATCH " + host.first_mismatch).c_str());
+    pc_set_host(nullptr);
+    return 0;
+}
