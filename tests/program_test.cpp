@@ -6,6 +6,7 @@
 #include "game/game.h"
 #include "pc/video.h"
 #include "table/colours.h"
+#include "table/layout.h"
 #include "table/panel.h"
 
 #include <set>
@@ -22,7 +23,8 @@ class WatchingHost : public ScriptHost {
     std::vector<int16_t> openers;    // per game: computer pieces on the board at the first choice
 
     void poll_input(PcPoll what) override {
-        if (video_bios_mode() != 3 && video_bios_mode() != 7) modes.insert(video_mode);
+        uint8_t bios = video_bios_mode();
+        if (bios != 3 && (bios != 7 || video_hercules_graphics_shown())) modes.insert(video_mode);
         std::string panel = std::string(panel_lines[0]) + "/" + panel_lines[1] + "/" +
                             panel_lines[2] + "/" + panel_lines[4];
         if (panels.empty() || panels.back() != panel) {
@@ -109,10 +111,33 @@ TEST_F(ProgramTest, TheFirstOpenerFollowsTheClock) {
     EXPECT_NE(first[0], first[1]);
 }
 
-TEST_F(ProgramTest, WithAMouseTheScoreIsAMenu) {
-    // Resign through the button bar's first button and its menu; the menu's "Exit" leaves.
-    EXPECT_EQ(run("vga", true, {"veldar"}, "key n\n"), 3); // the script ends at the first choice
-    EXPECT_TRUE(shown(" Your move /"));
+// A click at the middle of a panel line, or of button k of the button bar.
+std::string click_line(int16_t line) {
+    return "wait 5\nclick " + std::to_string(panel_row_top[line] + cell_height / 2) + " " +
+           std::to_string((panel_left + panel_right) / 2) + "\n";
+}
+std::string click_button(int16_t k) {
+    return "wait 5\nclick " + std::to_string((button_edge_row[k] + button_edge_row[k + 1]) / 2) +
+           " " + std::to_string((button_left + button_right) / 2) + "\n";
+}
+
+TEST_F(ProgramTest, WithAMouseTheMatchIsPlayedAndLeftByClicks) {
+    // The table's layout on the 640 x 350 screen, to aim the clicks.
+    run("vga", false, {"veldar", "-"}, "");
+    gfx_set_mode(16);
+    table_setup(0);
+    std::string script = "key n\n" + click_button(0) + click_line(5) + // resign, and confirm
+                         "wait 5\nclick 10 10\nwait 5\nclick 10 10\nwait 5\nclick 10 10\nwait "
+                         "5\nclick 10 10\n" + // interlude
+                         click_line(7) +
+                         "key esc\n"; // "Exit"
+    host = WatchingHost{};
+    EXPECT_EQ(run("vga", true, {"veldar"}, script), 0);
+    std::string all;
+    for (auto& p : host.panels)
+        all += p + "\n";
+    EXPECT_TRUE(shown("Score after 1 game://You 0,  Me 1")) << all << script;
+    EXPECT_EQ(host.modes, (std::set<VideoMode>{16}));
 }
 
 TEST_F(ProgramTest, EachAnswerAtThePromptPlaysInItsMode) {
