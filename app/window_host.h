@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <deque>
 #include <mutex>
+#include <string>
 
 // One piece of input on its way from the window to the machine.
 struct WindowInput {
@@ -34,6 +35,8 @@ struct WindowShared {
     int16_t warp_row = 0, warp_col = 0;
     bool program_ended = false;
     int status = 0;
+    bool shot_wanted = false; // the screenshot key was pressed
+    std::string shot_said;    // where the screenshot went, or why it did not, for the title
 };
 
 // Wakes the window's thread, wherever it waits. Call with `lock` held.
@@ -55,6 +58,8 @@ class WindowHost : public PcHost {
     // Renders the picture and hands it over if it has changed; unless `now_anyway`, not more
     // often than the monitor's refresh.
     void publish(bool now_anyway);
+    // Saves the picture as the scripted `shot` takes it, in the current folder.
+    void save_shot();
 
     WindowShared& shared_;
     PcPicture rendered_;
@@ -65,4 +70,5 @@ class WindowHost : public PcHost {
     std::chrono::steady_clock::time_point started_, published_;
     uint32_t virtual_time_ = 0;
     uint32_t seen_arrivals_ = 0;
+    bool recording_ = false;
 };
