@@ -257,9 +257,9 @@ void ScriptHost::poll_input(PcPoll what) {
         for (; c && c->at == polls_ && !stopped_; c = current()) {
             run_at(*c);
             next();
+            rests_ = 0;
+            waiting_for_ = 0;
         }
-        rests_ = 0;
-        waiting_for_ = 0;
         return;
     }
     // This read shows the program a release made while it looked elsewhere; nothing more now.
