@@ -66,18 +66,21 @@ for _ in $(seq 50); do
 done
 [ "$(board_colour)" = "00AA00" ] || fail "the table did not reach the window"
 
-# Three pieces placed with the pointer, the computer answering each on the real clock.
+# Three pieces placed with the pointer, the computer answering each on the real clock, and a
+# key that the game reads and passes over.
 for point in "175 96" "275 352" "75 224"; do
     xdotool mousemove --window "$wid" $(at_pixel $point)
     sleep 0.3
     xdotool click --window "$wid" 1
-    sleep 2
+    sleep 2.5
+    xdotool key --window "$wid" x
 done
 xdotool mousemove --window "$wid" $(at_pixel 300 500)
 sleep 0.5
 xdotool key --window "$wid" F12
 title=""
-for _ in $(seq 50); do
+# The picture is taken when the program next looks at the mouse: after the search, at worst.
+for _ in $(seq 200); do
     title=$(xdotool getwindowname "$wid")
     [ "$title" != "Nine Men's Morris" ] && break
     sleep 0.1
@@ -94,6 +97,7 @@ app=""
 
 grep -q '^clock [0-9]* x[0-9]*$' "$session" || fail "the recording holds no run of clock values"
 grep -Eq '^at [0-9]+ press left$' "$session" || fail "the recording holds no press"
+grep -Eq '^at [0-9]+ key 2d78$' "$session" || fail "the recording holds no key"
 grep -Eq '^at [0-9]+ shot veldar-0001.png$' "$session" || fail "the recording holds no screenshot"
 size=$(stat -c %s "$session")
 [ "$size" -lt 40000 ] || fail "the recording takes $size bytes"

@@ -59,7 +59,7 @@ sleep 2
 shot() {
     local title=""
     xdotool key --window "$wid" F12
-    for _ in $(seq 50); do
+    for _ in $(seq 200); do
         title=$(xdotool getwindowname "$wid")
         [ "$title" = "Nine Men's Morris: saved $out/window/$1" ] && return
         sleep 0.1
