@@ -108,4 +108,24 @@ status=0
 [ "$status" -eq 0 ] || fail "the replay ended with status $status"
 cmp -s "$out/window/veldar-0001.png" "$out/replay/veldar-0001.png" ||
     fail "the replay's picture differs from the window's"
-echo "record replay test: the replay ($size bytes, $(wc -l <"$session") lines) reaches the window's picture"
+# A recording broken by hand is refused before the program starts, naming its line.
+refused() {
+    local broken=$out/broken.script status=0
+    sed "$1" "$session" >"$broken"
+    rm -rf "$out/broken" && mkdir "$out/broken"
+    (cd "$out/broken" && VELDAR_SCRIPT=$broken exec timeout -k 5 60 "$demo") >"$work/out" \
+        2>"$work/err" || status=$?
+    [ "$status" -eq 2 ] || fail "the recording broken by $1 ended with status $status"
+    [ "$(cat "$work/err")" = "veldar: $broken $2" ] || fail "broken by $1, it said $(cat "$work/err")"
+    [ ! -s "$work/out" ] && [ -z "$(ls "$out/broken")" ] || fail "broken by $1, the program ran"
+}
+first_clock=$(grep -n -m1 '^clock' "$session" | cut -d: -f1)
+clock_line=$(sed -n "${first_clock}p" "$session")
+refused "${first_clock}s/ x[0-9]*\$/ x/" "line $first_clock: \"${clock_line% x*} x\": clock needs a time in hundredths, 0 to 8639999, then +STEP and xCOUNT if it gives more than one"
+refused '$s/^close$/close the window/' \
+    "line $(wc -l <"$session"): \"close the window\": close takes nothing after it"
+last_at=$(grep -n '^at' "$session" | tail -1 | cut -d: -f1)
+refused "${last_at}s/^at [0-9]*/at 1/" \
+    "line $last_at: \"$(sed -n "${last_at}s/^at [0-9]*/at 1/p" "$session")\": poll 1 comes before poll $(grep '^at' "$session" | tail -2 | head -1 | cut -d' ' -f2) of an earlier line"
+
+echo "record replay test: the replay ($size bytes, $(wc -l <"$session") lines) reaches the window's picture; broken, it is refused"
