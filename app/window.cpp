@@ -8,6 +8,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -40,12 +41,13 @@ struct Screen {
     Uint32 title_back = 0;
 };
 
-// The recording ends with the process: what it still holds is written first.
-int window_end_recording() {
+// The recording ends with the process: what it still holds is written first. 1 when it is
+// whole.
+int window_recording_written() {
     std::string error;
-    if (record_close(true, error)) return 0;
+    if (record_close(true, error)) return 1;
     std::fprintf(stderr, "veldar: %s\n", error.c_str());
-    return 1;
+    return 0;
 }
 
 // Status 2, as for any machine that cannot be set up: 1 belongs to the program's start-up checks.
@@ -59,7 +61,7 @@ int window_end_recording() {
 // asked to stop, so the process ends here and now.
 [[noreturn]] void window_closed() {
     std::fflush(stdout);
-    std::_Exit(window_end_recording() ? 4 : 0);
+    std::_Exit(window_recording_written() ? 0 : 4);
 }
 
 // The largest scale whose window fits the desktop, or 0 when the desktop's size is unknown.
@@ -307,7 +309,10 @@ int window_serve(WindowShared& shared) {
         if (s.warp_pending && s.exposed && s.shown.width > 0) window_warp(s);
         if (s.dirty) window_draw(s);
         SDL_Event e;
-        int timeout = s.title_noted ? static_cast<int>(s.title_back - SDL_GetTicks()) + 1 : -1;
+        // A wait of -1 has no end; the title, once noted, must come back in time.
+        int timeout = -1;
+        if (s.title_noted)
+            timeout = std::max(0, static_cast<Sint32>(s.title_back - SDL_GetTicks()));
         if (SDL_WaitEventTimeout(&e, timeout)) {
             window_event(s, shared, e);
             while (SDL_PollEvent(&e))
