@@ -108,6 +108,27 @@ status=0
 [ "$status" -eq 0 ] || fail "the replay ended with status $status"
 cmp -s "$out/window/veldar-0001.png" "$out/replay/veldar-0001.png" ||
     fail "the replay's picture differs from the window's"
+# A recording that cannot be made stops the machine before the window opens; one that cannot be
+# written whole is said so as the window closes, with status 4.
+status=0
+VELDAR_RECORD=$work/no/such.script timeout -k 5 30 "$demo" >"$work/out" 2>"$work/err" || status=$?
+[ "$status" -eq 2 ] || fail "a recording into no folder ended with status $status"
+[ "$(cat "$work/err")" = "veldar: the recording $work/no/such.script cannot be made: No such file or directory" ] ||
+    fail "a recording into no folder said $(cat "$work/err")"
+VELDAR_RECORD=/dev/full timeout -k 5 60 "$demo" >"$work/out" 2>"$work/err" &
+app=$!
+wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^Nine Men.s Morris\$" | head -1) ||
+    true
+[ -n "$wid" ] || fail "no window appeared for the recording into /dev/full"
+sleep 1
+kill -TERM "$(xdotool getwindowpid "$wid")"
+status=0
+wait "$app" || status=$?
+app=""
+[ "$status" -eq 4 ] || fail "the recording into /dev/full ended with status $status"
+[ "$(cat "$work/err")" = "veldar: the recording /dev/full could not be written: No space left on device" ] ||
+    fail "the recording into /dev/full said $(cat "$work/err")"
+
 # A recording broken by hand is refused before the program starts, naming its line.
 refused() {
     local broken=$out/broken.script status=0

@@ -2,7 +2,7 @@
 # The screenshot key in the real window under Xvfb, on a Hercules card with a virtual clock: a
 # piece placed with the keyboard, the computer's answer, then F12. The PNG it saves, at the
 # card's own 720 x 348, must be the one a scripted run of the same keys takes with `shot`; a
-# second F12 takes the next free name.
+# second F12 takes the next free name, and the title says so for a few seconds.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 demo=$build/tests/game_demo
@@ -68,6 +68,13 @@ shot() {
 }
 shot veldar-0001.png
 shot veldar-0002.png
+title=""
+for _ in $(seq 100); do
+    title=$(xdotool getwindowname "$wid")
+    [ "$title" = "Nine Men's Morris" ] && break
+    sleep 0.1
+done
+[ "$title" = "Nine Men's Morris" ] || fail "the title still says \"$title\""
 kill -TERM "$(xdotool getwindowpid "$wid")"
 wait "$app" || fail "the window's program ended with status $?"
 app=""
