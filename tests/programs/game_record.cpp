@@ -144,7 +144,14 @@ int main(int argc, char** argv) {
         rng.seed(static_cast<unsigned>(std::atoi(argv[7])));
         strong = argv[8][0] == 's';
         size_t max_actions = argc > 9 ? static_cast<size_t>(std::atoi(argv[9])) : 400;
-        host.invent = [&] { return host.actions.size() >= max_actions ? "r" : invent(); };
+        host.invent = [&] {
+            // Resigning is open only at a placement or a step, never in a capture.
+            std::string a = invent();
+            if (host.actions.size() >= max_actions && (a[0] == 'p' || a[0] == 'm'))
+                return std::string("r");
+            if (host.actions.size() >= 4 * max_actions + 40) throw PcExit{4};
+            return a;
+        };
     } else {
         for (int i = 6; i < argc; ++i)
             host.play(argv[i]);
