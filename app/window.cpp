@@ -1,5 +1,6 @@
 #include "app/window.h"
 
+#include "app/window_canvas.h"
 #include "app/window_host.h"
 #include "app/window_keys.h"
 #include "app/window_layout.h"
@@ -8,7 +9,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <thread>
 
@@ -20,9 +20,7 @@ constexpr int DECORATION = 40;
 // The window and what it shows. Only the main thread touches it.
 struct Screen {
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    SDL_Texture* texture = nullptr;
-    int texture_width = 0, texture_height = 0;
+    WindowCanvas canvas;
     PcPicture shown;
     bool exposed = false; // on the desktop, so the host pointer can be moved into it
     bool dirty = true;
@@ -50,9 +48,10 @@ struct Screen {
     std::_Exit(0);
 }
 
+// The largest scale whose window fits the desktop, or 0 when the desktop's size is unknown.
 int window_fitting_scale() {
     SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 1;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) return 0;
     for (int scale = 8; scale > 1; --scale) {
         int w, h;
         window_size_for_scale(scale, w, h);
@@ -61,26 +60,22 @@ int window_fitting_scale() {
     return 1;
 }
 
-// Whether the renderer is OpenGL done in software (Mesa's llvmpipe and its kin).
-int window_gl_is_software(SDL_Renderer* renderer) {
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strncmp(info.name, "opengl", 6) != 0)
-        return 0;
-    using GetString = const unsigned char* (*)(unsigned);
-    auto get_string = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-    if (get_string == nullptr) return 0;
-    constexpr unsigned GL_RENDERER_NAME = 0x1F01;
-    const char* name = reinterpret_cast<const char*>(get_string(GL_RENDERER_NAME));
-    if (name == nullptr) return 0;
-    return std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe") ||
-                   std::strstr(name, "Software Rasterizer")
-               ? 1
-               : 0;
+int window_scale() {
+    int fitting = window_fitting_scale();
+    if (pc_settings.scale <= 0) return fitting > 0 ? fitting : 1;
+    if (fitting == 0 || pc_settings.scale <= fitting) return pc_settings.scale;
+    std::fprintf(stderr,
+                 "veldar: VELDAR_SCALE=%d does not fit the desktop: the window is %d times "
+                 "640 x 480\n",
+                 pc_settings.scale, fitting);
+    return fitting;
 }
 
 void window_open(Screen& s) {
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The window's own pixels, not a texture of an OpenGL renderer: the picture is drawn by the
+    // CPU anyway, and a GL driver (in software, with no GPU) would cost far more memory.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) window_fail("cannot open a window");
     // SDL falls back to drawing nowhere when it finds no display; only on request is that right.
     std::string driver = SDL_GetCurrentVideoDriver();
@@ -90,75 +85,35 @@ void window_open(Screen& s) {
         window_fail("cannot open a window");
     }
     int w, h;
-    window_size_for_scale(pc_settings.scale > 0 ? pc_settings.scale : window_fitting_scale(), w, h);
+    window_size_for_scale(window_scale(), w, h);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (pc_settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     s.window = SDL_CreateWindow("Nine Men's Morris", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                 w, h, flags);
     if (s.window == nullptr) window_fail("cannot open a window");
-    s.renderer = SDL_CreateRenderer(s.window, -1, 0);
-    if (s.renderer != nullptr && SDL_getenv("SDL_RENDER_DRIVER") == nullptr &&
-        window_gl_is_software(s.renderer)) {
-        // OpenGL drawn by the CPU costs far more for each picture than SDL's own drawing.
-        SDL_DestroyRenderer(s.renderer);
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
-    }
-    if (s.renderer == nullptr) window_fail("cannot draw in the window");
+    if (!window_canvas_open(s.canvas, s.window)) window_fail("cannot draw in the window");
     SDL_StopTextInput();
 }
 
 void window_close(Screen& s) {
-    if (s.texture) SDL_DestroyTexture(s.texture);
-    SDL_DestroyRenderer(s.renderer);
+    window_canvas_close(s.canvas);
     SDL_DestroyWindow(s.window);
     SDL_Quit();
 }
 
-// The layout in the renderer's pixels, and the factors from window points to them (not 1 on
+// The layout in the window's pixels, and the factors from window points to them (not 1 on
 // a high-density display).
 WindowLayout window_current_layout(const Screen& s, double& x_factor, double& y_factor) {
     int out_w, out_h, win_w, win_h;
-    SDL_GetRendererOutputSize(s.renderer, &out_w, &out_h);
+    SDL_GetWindowSizeInPixels(s.window, &out_w, &out_h);
     SDL_GetWindowSize(s.window, &win_w, &win_h);
     x_factor = win_w > 0 ? static_cast<double>(out_w) / win_w : 1.0;
     y_factor = win_h > 0 ? static_cast<double>(out_h) / win_h : 1.0;
     return window_layout(out_w, out_h);
 }
 
-void window_upload(Screen& s) {
-    const PcPicture& p = s.shown;
-    if (p.width <= 0 || p.height <= 0) return;
-    if (s.texture == nullptr || s.texture_width != p.width || s.texture_height != p.height) {
-        if (s.texture) SDL_DestroyTexture(s.texture);
-        s.texture = SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_RGB888,
-                                      SDL_TEXTUREACCESS_STREAMING, p.width, p.height);
-        if (s.texture == nullptr) window_fail("cannot show the picture");
-        s.texture_width = p.width;
-        s.texture_height = p.height;
-    }
-    SDL_UpdateTexture(s.texture, nullptr, p.pixels.data(), p.width * 4);
-    s.dirty = true;
-}
-
-SDL_Rect window_sdl_rect(const WindowRect& r) {
-    return {r.x, r.y, r.w, r.h};
-}
-
 void window_draw(Screen& s) {
-    double xf, yf;
-    WindowLayout layout = window_current_layout(s, xf, yf);
-    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(s.renderer);
-    if (s.texture) {
-        uint32_t b = s.shown.border;
-        SDL_SetRenderDrawColor(s.renderer, b >> 16 & 0xFF, b >> 8 & 0xFF, b & 0xFF, 255);
-        SDL_Rect monitor = window_sdl_rect(layout.monitor);
-        SDL_RenderFillRect(s.renderer, &monitor);
-        SDL_Rect picture = window_sdl_rect(layout.picture);
-        SDL_RenderCopy(s.renderer, s.texture, nullptr, &picture);
-    }
-    SDL_RenderPresent(s.renderer);
+    if (!window_canvas_show(s.canvas, s.shown)) window_fail("cannot draw in the window");
     s.dirty = false;
 }
 
@@ -235,7 +190,17 @@ void window_event(Screen& s, WindowShared& shared, const SDL_Event& e) {
         if (e.window.event == SDL_WINDOWEVENT_CLOSE) window_closed();
         if (e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_EXPOSED)
             s.exposed = true;
-        s.dirty = true;
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+            window_canvas_invalidate(s.canvas);
+            s.dirty = true;
+            break;
+        default:
+            break;
+        }
         break;
     case SDL_KEYDOWN: {
         SDL_Scancode code = e.key.keysym.scancode;
@@ -249,7 +214,7 @@ void window_event(Screen& s, WindowShared& shared, const SDL_Event& e) {
             break;
         }
         WindowInput in;
-        in.key = window_key_word(code, mod);
+        in.key = window_key_word(code, e.key.keysym.sym, mod);
         if (in.key != 0) window_send(shared, in);
         break;
     }
@@ -305,7 +270,7 @@ int window_serve(WindowShared& shared) {
             }
         }
         if (ended) break;
-        if (arrived) window_upload(s);
+        if (arrived) s.dirty = true;
         if (s.warp_pending && s.exposed && s.shown.width > 0) window_warp(s);
         if (s.dirty) window_draw(s);
         SDL_Event e;

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -11,8 +13,9 @@ using Clock = std::chrono::steady_clock;
 constexpr auto REFRESH = std::chrono::milliseconds(16);
 // The text cursor blinks at about 1.9 Hz: lit for one half of the cycle, dark for the other.
 constexpr auto BLINK_HALF = std::chrono::milliseconds(267);
-// The longest rest in idle, so that a wait on the clock sees each BIOS tick in time.
-constexpr auto REST = std::chrono::milliseconds(10);
+// The longest rest in idle: a little longer than a tick of the BIOS timer, so that a rest on
+// the real clock always ends at its next tick.
+constexpr auto REST = std::chrono::milliseconds(60);
 constexpr uint32_t DAY = 24u * 60 * 60 * 100;
 
 int text_mode_shown() {
@@ -77,11 +80,21 @@ void WindowHost::poll_input(PcPoll what) {
 
 void WindowHost::idle(PcPoll what) {
     publish(true);
+    // A virtual clock moves only when it is read: there is no tick to sleep until.
+    Clock::time_point until = pc_settings.virtual_clock
+                                  ? Clock::now() + REST
+                                  : std::min(Clock::now() + REST, pc_real_next_tick());
+    if (what == POLL_CLOCK) {
+        std::this_thread::sleep_until(until);
+        return;
+    }
     std::unique_lock<std::mutex> hold(shared_.lock);
-    shared_.changed.wait_for(hold, REST, [&] {
-        // New input, or mouse input held back for the next read of the mouse.
+    shared_.changed.wait_until(hold, until, [&] {
+        // New input, or mouse input held back for this read of the mouse.
         return shared_.arrivals != seen_arrivals_ || (what == POLL_MOUSE && !shared_.input.empty());
     });
+    // Each arrival ends one rest: input that this poll does not take waits for its own.
+    seen_arrivals_ = shared_.arrivals;
 }
 
 uint32_t WindowHost::time_of_day() {

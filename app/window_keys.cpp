@@ -13,8 +13,8 @@ struct HostKey {
     LockEffect lock;
 };
 
-// Keys are taken by their place on the keyboard, as the PC's scan codes are, so the PC's US
-// layout is what the player types whatever the host's layout.
+// Keys are taken by their place on the keyboard, as the PC's scan codes are; what they type is
+// the PC's US layout, but for the letters, which follow the host's layout.
 const HostKey host_keys[] = {
     {SDL_SCANCODE_A, "a", LOCK_CAPS},
     {SDL_SCANCODE_B, "b", LOCK_CAPS},
@@ -108,11 +108,29 @@ const HostKey host_keys[] = {
 
 } // namespace
 
-uint16_t window_key_word(SDL_Scancode scancode, uint16_t modifiers) {
+namespace {
+
+// A letter on the key whose scan code is `scan`: the key marked Y on a QWERTZ keyboard types
+// y with the scan code of the US Z key's place.
+uint16_t window_letter_word(uint8_t scan, char letter, uint16_t modifiers) {
+    auto word = [scan](int ch) { return static_cast<uint16_t>(scan << 8 | ch); };
+    if (modifiers & KMOD_ALT) return word(0);
+    if (modifiers & KMOD_CTRL) return word(letter - 'a' + 1);
+    bool shifted = ((modifiers & KMOD_SHIFT) != 0) != ((modifiers & KMOD_CAPS) != 0);
+    return word(shifted ? letter - 'a' + 'A' : letter);
+}
+
+} // namespace
+
+uint16_t window_key_word(SDL_Scancode place, SDL_Keycode marked, uint16_t modifiers) {
     for (const HostKey& host : host_keys) {
-        if (host.scancode != scancode) continue;
+        if (host.scancode != place) continue;
         const PcKey* key = pc_key_by_name(host.name);
         if (key == nullptr) return 0;
+        bool typing_key = host.name[1] == '\0';
+        if (typing_key && marked >= SDLK_a && marked <= SDLK_z)
+            return window_letter_word(static_cast<uint8_t>(key->plain >> 8),
+                                      static_cast<char>(marked), modifiers);
         if (modifiers & KMOD_ALT) return key->alt;
         if (modifiers & KMOD_CTRL) return key->ctrl;
         bool shifted = (modifiers & KMOD_SHIFT) != 0;

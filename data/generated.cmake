@@ -6,6 +6,7 @@ file(MAKE_DIRECTORY ${VELDAR_GENERATED_DIR})
 set(VELDAR_BITMAP_FONTS
   "font_8x8\;8\;129\;"
   "font_8x14\;14\;128\;24-27,32-127")
+# Each font gives the game its table and the emulated PC's character generator its own.
 foreach(font ${VELDAR_BITMAP_FONTS})
   list(GET font 0 name)
   list(GET font 1 rows)
@@ -14,10 +15,17 @@ foreach(font ${VELDAR_BITMAP_FONTS})
   add_custom_command(
     OUTPUT ${VELDAR_GENERATED_DIR}/${name}.cpp
     COMMAND bitmap_font_gen ${CMAKE_CURRENT_LIST_DIR}/${name}.txt ${rows}
-            ${VELDAR_GENERATED_DIR}/${name}.cpp rom_${name} ${name} ${count} ${ink}
+            ${VELDAR_GENERATED_DIR}/${name}.cpp - ${name} ${count} ${ink}
     DEPENDS bitmap_font_gen ${CMAKE_CURRENT_LIST_DIR}/${name}.txt
-    COMMENT "Generating the ${name} tables")
+    COMMENT "Generating the ${name} table")
   list(APPEND VELDAR_SOURCES ${VELDAR_GENERATED_DIR}/${name}.cpp)
+  add_custom_command(
+    OUTPUT ${VELDAR_GENERATED_DIR}/rom_${name}.cpp
+    COMMAND bitmap_font_gen ${CMAKE_CURRENT_LIST_DIR}/${name}.txt ${rows}
+            ${VELDAR_GENERATED_DIR}/rom_${name}.cpp rom_${name} - ${count}
+    DEPENDS bitmap_font_gen ${CMAKE_CURRENT_LIST_DIR}/${name}.txt
+    COMMENT "Generating the rom_${name} table")
+  list(APPEND VELDAR_PC_SOURCES ${VELDAR_GENERATED_DIR}/rom_${name}.cpp)
 endforeach()
 
 add_custom_command(

@@ -45,11 +45,25 @@ void dos_power_on() {
     last_time_read = 0xFFFFFFFF;
 }
 
+namespace {
+
+uint64_t ticks_since_midnight(std::chrono::steady_clock::time_point when) {
+    std::chrono::duration<double> elapsed = when - started;
+    return static_cast<uint64_t>((seconds_at_start + elapsed.count()) * TICKS_PER_SECOND);
+}
+
+} // namespace
+
 uint32_t pc_real_time_of_day() {
-    std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - started;
-    auto ticks = static_cast<uint64_t>((seconds_at_start + elapsed.count()) * TICKS_PER_SECOND);
+    uint64_t ticks = ticks_since_midnight(std::chrono::steady_clock::now());
     auto hundredths = static_cast<uint64_t>(ticks / TICKS_PER_SECOND * 100.0);
     return static_cast<uint32_t>(hundredths % HUNDREDTHS_PER_DAY);
+}
+
+std::chrono::steady_clock::time_point pc_real_next_tick() {
+    uint64_t ticks = ticks_since_midnight(std::chrono::steady_clock::now());
+    std::chrono::duration<double> next((ticks + 1) / TICKS_PER_SECOND - seconds_at_start);
+    return started + std::chrono::ceil<std::chrono::steady_clock::duration>(next);
 }
 
 void dos_services(PcRegs& regs) {

@@ -22,7 +22,7 @@ class QuietHost : public PcHost {
     void poll_input(PcPoll) override {}
     void idle(PcPoll what) override {
         if (what == POLL_CLOCK) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::sleep_until(pc_real_next_tick());
             return;
         }
         if (++waits_ > 1000) {

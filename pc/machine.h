@@ -2,6 +2,7 @@
 // (a window or a script) that feeds it input, keeps its clock and shows its screen.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -58,7 +59,9 @@ class PcHost {
     // At each keyboard or mouse poll: bring in whatever input has arrived since the last.
     virtual void poll_input(PcPoll what) = 0;
     // The program has polled `what` many times in a row and found nothing new: it is waiting, so
-    // the host may rest until input arrives or the clock ticks.
+    // the host rests. At a keyboard or mouse poll it rests until input arrives or the clock
+    // ticks; at a read of the clock, until the clock ticks, whatever input arrives meanwhile,
+    // since the program is not looking at it.
     virtual void idle(PcPoll what) = 0;
     // The time of day in hundredths since midnight, advancing with the BIOS timer.
     virtual uint32_t time_of_day() = 0;
@@ -94,6 +97,8 @@ void pc_mouse_buttons(uint8_t buttons); // bit 0 left, bit 1 right, bit 2 middle
 // The real time of day in hundredths since midnight, moving in steps of the BIOS timer
 // (about 18.2 ticks a second), counted from the host's local time when the machine started.
 uint32_t pc_real_time_of_day();
+// When that time of day next moves on: a program waiting for the clock may sleep until then.
+std::chrono::steady_clock::time_point pc_real_next_tick();
 
 // Runs a program as DOS would start it: the start-up's own checks ("DOS 1.xx not supported",
 // "Not enough memory", "Only 32 args allowed", each with status 1), then the program. Returns

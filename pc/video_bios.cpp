@@ -77,7 +77,7 @@ void video_set_mode(uint8_t mode, bool keep_memory) {
     v.cursor_start = mode == 7 ? 0x0B : 0x06;
     v.cursor_end = mode == 7 ? 0x0C : 0x07;
     // The monochrome BIOS puts the card back into text: display on, blinking.
-    if (mode == 7 && (pc_settings.hercules || pc_settings.mda)) v.herc_mode = 0x29;
+    if (mode == 7) v.herc_mode = 0x29;
     v.generation++;
 }
 
@@ -114,8 +114,11 @@ static void cga_palette(uint8_t which, uint8_t value) {
         select = (select & ~0x20) | (value & 1 ? 0x20 : 0);
 }
 
+// An EGA/VGA BIOS answers; so does the BIOS of a planar mode that the player's answer at a
+// prompt has set on a machine whose probes found nothing.
 static void palette_service(uint8_t function, uint8_t index, uint8_t value) {
-    if (!video_has_planar()) return;
+    const VideoModeInfo* info = video_mode_info(video_state.mode);
+    if (!video_has_planar() && !(info && info->planar)) return;
     if (function == 0x00)
         video_state.palette[index & 0x0F] = value & 0x3F;
     else if (function == 0x01)

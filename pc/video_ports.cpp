@@ -53,16 +53,16 @@ static void herc_mode_out(uint8_t value) {
 bool video_port_in(uint16_t port, uint8_t& value) {
     VideoState& v = video_state;
     switch (port) {
-    case 0x3C4:
+    case EGA_SEQ_INDEX:
         value = v.seq_index;
         return true;
-    case 0x3C5:
+    case EGA_SEQ_DATA:
         value = v.seq_index < SEQ_COUNT ? v.seq[v.seq_index] : 0xFF;
         return true;
-    case 0x3CE:
+    case EGA_GC_INDEX:
         value = v.gc_index;
         return true;
-    case 0x3CF:
+    case EGA_GC_DATA:
         value = v.gc_index < GC_COUNT ? v.gc[v.gc_index] : 0xFF;
         return true;
     case 0x3D4:
@@ -87,16 +87,16 @@ bool video_port_in(uint16_t port, uint8_t& value) {
 bool video_port_out(uint16_t port, uint8_t value) {
     VideoState& v = video_state;
     switch (port) {
-    case 0x3C4:
+    case EGA_SEQ_INDEX:
         v.seq_index = value;
         break;
-    case 0x3C5:
+    case EGA_SEQ_DATA:
         if (v.seq_index < SEQ_COUNT) v.seq[v.seq_index] = value;
         break;
-    case 0x3CE:
+    case EGA_GC_INDEX:
         v.gc_index = value;
         break;
-    case 0x3CF:
+    case EGA_GC_DATA:
         if (v.gc_index < GC_COUNT) v.gc[v.gc_index] = value;
         break;
     case 0x3D4:
@@ -122,6 +122,8 @@ bool video_port_out(uint16_t port, uint8_t value) {
     return true;
 }
 
+// Whatever card the probes found, the mode control register shows graphics once the program
+// has allowed them and turned them on: the player may know better than the probes.
 bool video_hercules_graphics_shown() {
-    return pc_settings.hercules && (video_state.herc_mode & 0x0A) == 0x0A;
+    return (video_state.herc_mode & 0x0A) == 0x0A;
 }

@@ -1,23 +1,10 @@
 // The adapters' state shared by the video files: memory, registers, and what the BIOS keeps.
 #pragma once
 
+#include "pc/ega_registers.h"
+
 #include <cstdint>
 
-// Graphics Controller register numbers (3CEh index, 3CFh data).
-enum : uint8_t {
-    GC_SET_RESET = 0,
-    GC_ENABLE_SET_RESET = 1,
-    GC_COLOUR_COMPARE = 2,
-    GC_ROTATE_FUNCTION = 3,
-    GC_READ_MAP = 4,
-    GC_MODE = 5,
-    GC_MISC = 6,
-    GC_COLOUR_DONT_CARE = 7,
-    GC_BIT_MASK = 8,
-    GC_COUNT = 9,
-};
-// Sequencer register numbers (3C4h index, 3C5h data).
-enum : uint8_t { SEQ_MAP_MASK = 2, SEQ_COUNT = 5 };
 enum : uint8_t { CRTC_COUNT = 18 };
 
 // One 6845 CRT controller: its index latch and its registers.

@@ -5,6 +5,13 @@
 // Each polyline "stroke x,y x,y ..." becomes a move to its first point and one command per
 // further point: vertical when the column stays, horizontal when the row stays, else a line.
 // A value v from -24 to 39 is stored in six bits, the negative ones as v + 64.
+//
+// A thick stroke of the face is drawn as a few thin strokes side by side. Where two of them run
+// more than a unit apart, the nib of stretched text can leave a stripe of paper between them;
+// the generator adds strokes between such neighbours, a unit apart at most, after the glyph's
+// own, so that the thick strokes come out solid at every size.
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -44,20 +51,36 @@ uint8_t value_bits(int v) {
     return static_cast<uint8_t>(v & 0x3F);
 }
 
+struct Point {
+    int x, y;
+    bool operator==(const Point&) const = default;
+};
+using Polyline = std::vector<Point>;
+
 struct Glyph {
     int advance = -1;
+    std::vector<Polyline> strokes;
     std::vector<uint8_t> commands;
 };
 
-void encode_stroke(std::istringstream& points, std::vector<uint8_t>& commands) {
+Polyline read_stroke(std::istringstream& points) {
+    Polyline stroke;
     std::string point;
-    int count = 0, pen_x = 0, pen_y = 0;
     while (points >> point) {
         size_t comma = point.find(',');
         if (comma == std::string::npos)
             fail("a point must be written x,y, found \"" + point + "\"");
         int x = parse_number(point.substr(0, comma), VALUE_LOW, VALUE_HIGH, "x");
         int y = parse_number(point.substr(comma + 1), VALUE_LOW, VALUE_HIGH, "y");
+        stroke.push_back({x, y});
+    }
+    if (stroke.size() < 2) fail("a stroke needs at least two points (repeat a point for a dot)");
+    return stroke;
+}
+
+void encode_stroke(const Polyline& stroke, std::vector<uint8_t>& commands) {
+    int count = 0, pen_x = 0, pen_y = 0;
+    for (auto [x, y] : stroke) {
         if (count == 0) {
             commands.push_back(MOVE | value_bits(y));
             commands.push_back(value_bits(x));
@@ -73,7 +96,99 @@ void encode_stroke(std::istringstream& points, std::vector<uint8_t>& commands) {
         pen_y = y;
         ++count;
     }
-    if (count < 2) fail("a stroke needs at least two points (repeat a point for a dot)");
+}
+
+// One straight piece of a stroke, its ends ordered along its main axis: rows for a steep piece,
+// columns for a flat one. "along" and "across" name the two axes of that piece.
+struct Piece {
+    bool steep;
+    Point a, b;
+
+    int along(Point p) const { return steep ? p.y : p.x; }
+    int across(Point p) const { return steep ? p.x : p.y; }
+    double across_at(double t) const {
+        return across(a) + (across(b) - across(a)) * (t - along(a)) / (along(b) - along(a));
+    }
+    double slope() const { return double(across(b) - across(a)) / (along(b) - along(a)); }
+};
+
+Piece make_piece(Point p, Point q) {
+    bool steep = std::abs(q.y - p.y) >= std::abs(q.x - p.x);
+    Piece piece{steep, p, q};
+    if (piece.along(q) < piece.along(p)) std::swap(piece.a, piece.b);
+    return piece;
+}
+
+// Two pieces of one thick stroke: the same axis, not too different a slope, and at most
+// THICK_GAP apart at one end of their common stretch. Where they run apart, the paper between
+// them starts as a sliver that a small nib shows as a stripe: it is inked until they are
+// SLIVER_GAP apart, where the counter proper begins.
+const double MAX_SPREAD = 1.0, THICK_GAP = 2.5, SLIVER_GAP = 3.5;
+
+void add_piece(std::vector<Piece>& pieces, std::vector<Polyline>& fills, Point s, Point e) {
+    Piece fill = make_piece(s, e);
+    for (const Piece& o : pieces)
+        if (o.a == fill.a && o.b == fill.b) return;
+    pieces.push_back(fill);
+    fills.push_back({fill.a, fill.b});
+}
+
+Point at(const Piece& p, int along, double across) {
+    int a = static_cast<int>(std::lround(across));
+    return p.steep ? Point{a, along} : Point{along, a};
+}
+
+// Evenly spaced strokes between the two pieces, a unit apart at most, over the stretch where
+// they are close.
+void fill_pair(const Piece& p, const Piece& q, std::vector<Piece>& pieces,
+               std::vector<Polyline>& fills) {
+    if (std::abs(p.slope() - q.slope()) > MAX_SPREAD) return;
+    int low = std::max(p.along(p.a), q.along(q.a));
+    int high = std::min(p.along(p.b), q.along(q.b));
+    if (high - low < 1) return;
+    double gap_low = q.across_at(low) - p.across_at(low);
+    double gap_high = q.across_at(high) - p.across_at(high);
+    if (gap_low * gap_high < 0) return; // they cross
+    if (std::abs(gap_low) > std::abs(gap_high)) {
+        std::swap(low, high);
+        std::swap(gap_low, gap_high);
+    }
+    if (std::abs(gap_low) > THICK_GAP) return;
+    if (std::abs(gap_high) > SLIVER_GAP) {
+        // Only as far as the sliver reaches.
+        double reach = (SLIVER_GAP - std::abs(gap_low)) / (std::abs(gap_high) - std::abs(gap_low));
+        int end = low + static_cast<int>((high - low) * reach);
+        if (end == low) return;
+        high = end;
+        gap_high = q.across_at(high) - p.across_at(high);
+    }
+    double widest = std::max(std::abs(gap_low), std::abs(gap_high));
+    int n = static_cast<int>(std::ceil(widest));
+    for (int k = 1; k < n; ++k)
+        add_piece(pieces, fills, at(p, low, p.across_at(low) + gap_low * k / n),
+                  at(p, high, p.across_at(high) + gap_high * k / n));
+}
+
+// The strokes that close the gaps inside the glyph's thick strokes and at its sharp joins: one
+// pass over each pair of the glyph's own pieces. The strokes added are a unit apart at most, so
+// they need no filling of their own.
+std::vector<Polyline> fill_strokes(const std::vector<Polyline>& strokes) {
+    std::vector<Piece> pieces;
+    for (const Polyline& stroke : strokes)
+        for (size_t i = 1; i < stroke.size(); ++i)
+            if (!(stroke[i] == stroke[i - 1]))
+                pieces.push_back(make_piece(stroke[i - 1], stroke[i]));
+    const size_t own = pieces.size();
+    std::vector<Polyline> fills;
+    for (size_t j = 1; j < own; ++j) {
+        for (size_t i = 0; i < j; ++i) {
+            const Piece p = pieces[i], q = pieces[j];
+            if (p.steep != q.steep) continue;
+            if (p.along(p.a) == p.along(p.b) || q.along(q.a) == q.along(q.b)) continue;
+            fill_pair(p, q, pieces, fills);
+        }
+    }
+    return fills;
 }
 
 std::vector<Glyph> read_source(const char* path) {
@@ -108,7 +223,7 @@ std::vector<Glyph> read_source(const char* path) {
         } else if (word == "stroke") {
             if (code == 127)
                 fail("code 127 can have no strokes: its commands end where the table ends");
-            encode_stroke(words, glyph->commands);
+            glyph->strokes.push_back(read_stroke(words));
         } else {
             fail("expected \"code N\", \"advance N\" or \"stroke x,y x,y ...\", found \"" + line +
                  "\"");
@@ -135,6 +250,12 @@ int main(int argc, char** argv) {
 
     std::vector<uint16_t> offsets;
     std::vector<uint8_t> data;
+    for (Glyph& glyph : glyphs) {
+        for (const Polyline& stroke : glyph.strokes)
+            encode_stroke(stroke, glyph.commands);
+        for (const Polyline& stroke : fill_strokes(glyph.strokes))
+            encode_stroke(stroke, glyph.commands);
+    }
     for (const Glyph& glyph : glyphs) {
         offsets.push_back(static_cast<uint16_t>(data.size()));
         data.insert(data.end(), glyph.commands.begin(), glyph.commands.end());

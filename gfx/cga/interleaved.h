@@ -3,6 +3,7 @@
 // segment, the offset of a row's first byte and the offset one row down or up.
 #pragma once
 
+#include "gfx/driver.h"
 #include "gfx/image.h"
 #include "pc/pc.h"
 
@@ -230,3 +231,35 @@ void cga_get_image(int16_t row, int16_t col, int16_t height, int16_t width, uint
         row_start = Layout::down(row_start);
     }
 }
+
+// One driver of this family: a layout and a pixel size. Each keeps the routine of the last op in
+// its own variable, set again by every pixel and line call (runs take theirs from the op
+// directly), and moves its images as one-bit rows Bits times as wide.
+template <class Layout, int Bits> struct InterleavedDriver {
+    static inline CgaCombine combine = cga_replace;
+
+    static void set_op(int16_t op) { combine = cga_combine_for(op); }
+
+    static void plot(int16_t row, int16_t col, int16_t colour, int16_t op) {
+        set_op(op);
+        cga_plot<Layout, Bits>(row, col, colour, combine);
+    }
+    static void line(int16_t row0, int16_t col0, int16_t row1, int16_t col1, int16_t colour,
+                     int16_t op) {
+        set_op(op);
+        cga_line<Layout, Bits>(row0, col0, row1, col1, colour, combine);
+    }
+    static void get_image(int16_t row, int16_t col, int16_t height, int16_t width, uint8_t* image) {
+        cga_get_image<Layout>(row, static_cast<int16_t>(col * Bits), height,
+                              static_cast<int16_t>(width * Bits), image);
+    }
+    static void put_image(int16_t row, int16_t col, int16_t height, int16_t width,
+                          const uint8_t* image) {
+        cga_put_image<Layout>(row, static_cast<int16_t>(col * Bits), height,
+                              static_cast<int16_t>(width * Bits), image);
+    }
+
+    static constexpr GfxDriver table = {
+        plot, cga_get_pixel<Layout, Bits>, cga_fill_rect<Layout, Bits>, line, get_image, put_image,
+    };
+};

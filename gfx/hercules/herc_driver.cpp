@@ -3,27 +3,10 @@
 #include "gfx/hercules/herc_layout.h"
 #include "gfx/hercules/hercules.h"
 
-namespace {
+using Herc = InterleavedDriver<HercLayout, 1>;
 
-CgaCombine herc_combine = cga_replace;
-
-void herc_plot(int16_t row, int16_t col, int16_t colour, int16_t op) {
-    herc_set_op(op);
-    cga_plot<HercLayout, 1>(row, col, colour, herc_combine);
-}
-
-void herc_line(int16_t row0, int16_t col0, int16_t row1, int16_t col1, int16_t colour, int16_t op) {
-    herc_set_op(op);
-    cga_line<HercLayout, 1>(row0, col0, row1, col1, colour, herc_combine);
-}
-
-} // namespace
+const GfxDriver herc_driver = Herc::table;
 
 void herc_set_op(int16_t op) {
-    herc_combine = cga_combine_for(op);
+    Herc::set_op(op);
 }
-
-const GfxDriver herc_driver = {
-    herc_plot, cga_get_pixel<HercLayout, 1>, cga_fill_rect<HercLayout, 1>,
-    herc_line, cga_get_image<HercLayout>,    cga_put_image<HercLayout>,
-};

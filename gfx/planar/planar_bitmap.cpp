@@ -7,19 +7,19 @@
 void ega_paint_bitmap(int16_t row, int16_t col, int16_t height, int16_t width, int16_t colour,
                       int16_t op, const uint8_t* bitmap) {
     (void)op;
-    ega_gc(3, 0);
-    ega_gc(5, 0x08);
-    ega_gc(7, 0x00);
-    ega_gc(1, 0xFF);
-    ega_gc(0, static_cast<uint8_t>(colour));
-    pc_outb(0x3CE, 8);
+    ega_gc(GC_ROTATE_FUNCTION, GcRotateFunction::make(0, FUNCTION_REPLACE));
+    ega_gc(GC_MODE, GcMode::make(WRITE_MODE_0, READ_MODE_1));
+    ega_gc(GC_COLOUR_DONT_CARE, 0x00);
+    ega_gc(GC_ENABLE_SET_RESET, 0xFF);
+    ega_gc(GC_SET_RESET, static_cast<uint8_t>(colour));
+    pc_outb(EGA_GC_INDEX, GC_BIT_MASK);
     int16_t bytes = row_bytes(width);
     int16_t s = col & 7;
     uint16_t offset = ega_offset(row, col);
     if (s == 0 && width % 8 == 0) {
         for (int16_t r = 0; r < height; r++, offset += EGA_ROW_BYTES) {
             for (int16_t k = 0; k < bytes; k++) {
-                pc_outb(0x3CF, *bitmap++);
+                pc_outb(EGA_GC_DATA, *bitmap++);
                 ega_touch(static_cast<uint16_t>(offset + k));
             }
         }
@@ -29,7 +29,7 @@ void ega_paint_bitmap(int16_t row, int16_t col, int16_t height, int16_t width, i
             unsigned before = 0;
             for (int16_t k = 0; k <= bytes; k++) {
                 unsigned here = k < bytes ? bitmap[k] & (k == bytes - 1 ? last : 0xFF) : 0;
-                pc_outb(0x3CF, static_cast<uint8_t>(before << (8 - s) | here >> s));
+                pc_outb(EGA_GC_DATA, static_cast<uint8_t>(before << (8 - s) | here >> s));
                 ega_touch(static_cast<uint16_t>(offset + k));
                 before = here;
             }

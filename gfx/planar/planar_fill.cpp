@@ -15,7 +15,7 @@ EgaSpan ega_span_setup(int16_t c0, int16_t c1) {
 
 void ega_span(const EgaSpan& span, uint16_t offset) {
     if (span.aligned) {
-        ega_gc(8, 0xFF);
+        ega_gc(GC_BIT_MASK, 0xFF);
         for (int16_t i = 0; i < span.bytes; i++)
             ega_touch(offset++);
         ega_touch_masked(offset, span.last_mask);
@@ -23,7 +23,7 @@ void ega_span(const EgaSpan& span, uint16_t offset) {
         ega_touch_masked(offset, span.first_mask & span.last_mask);
     } else {
         ega_touch_masked(offset++, span.first_mask);
-        ega_gc(8, 0xFF);
+        ega_gc(GC_BIT_MASK, 0xFF);
         for (int16_t i = 1; i < span.bytes; i++)
             ega_touch(offset++);
         ega_touch_masked(offset, span.last_mask);

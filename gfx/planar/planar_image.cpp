@@ -22,12 +22,12 @@ uint8_t ega_shifted(const uint8_t* b, int16_t n, int16_t k, int16_t s) {
 } // namespace
 
 void ega_get_image(int16_t row, int16_t col, int16_t height, int16_t width, uint8_t* image) {
-    ega_gc(5, 0);
+    ega_gc(GC_MODE, GcMode::make(WRITE_MODE_0, READ_MODE_0));
     int16_t bytes = row_bytes(width);
     uint8_t last = ega_last_bits(width);
     int16_t s = col & 7;
     for (int16_t plane = 3; plane >= 0; plane--) {
-        ega_gc(4, static_cast<uint8_t>(plane));
+        ega_gc(GC_READ_MAP, static_cast<uint8_t>(plane));
         uint16_t offset = ega_offset(row, col);
         for (int16_t r = 0; r < height; r++, offset += EGA_ROW_BYTES) {
             if (s == 0 && width == 8) {
@@ -43,14 +43,14 @@ void ega_get_image(int16_t row, int16_t col, int16_t height, int16_t width, uint
             image[-1] &= last;
         }
     }
-    ega_gc(4, 0);
+    ega_gc(GC_READ_MAP, 0);
 }
 
 void ega_put_image(int16_t row, int16_t col, int16_t height, int16_t width, const uint8_t* image) {
-    ega_gc(3, 0);
-    ega_gc(5, 0x08);
-    ega_gc(7, 0x00);
-    ega_gc(8, 0xFF);
+    ega_gc(GC_ROTATE_FUNCTION, GcRotateFunction::make(0, FUNCTION_REPLACE));
+    ega_gc(GC_MODE, GcMode::make(WRITE_MODE_0, READ_MODE_1));
+    ega_gc(GC_COLOUR_DONT_CARE, 0x00);
+    ega_gc(GC_BIT_MASK, 0xFF);
     int16_t bytes = row_bytes(width);
     int16_t s = col & 7;
     bool aligned = s == 0 && width % 8 == 0;
@@ -74,7 +74,7 @@ void ega_put_image(int16_t row, int16_t col, int16_t height, int16_t width, cons
             }
             for (int16_t k = 0; k <= bytes; k++) {
                 auto at = static_cast<uint16_t>(offset + k);
-                if (masks[k] != bit_mask) ega_gc(8, bit_mask = masks[k]);
+                if (masks[k] != bit_mask) ega_gc(GC_BIT_MASK, bit_mask = masks[k]);
                 uint8_t read = pc_peek(EGA_SEGMENT, at);
                 pc_poke(EGA_SEGMENT, at, read & ega_shifted(image, bytes, k, s));
             }

@@ -11,7 +11,7 @@ namespace {
 void ega_vertical(int16_t row0, int16_t row1, int16_t col) {
     if (row1 < row0) std::swap(row0, row1);
     uint16_t offset = ega_offset(row0, col);
-    ega_gc(8, ega_bit(col));
+    ega_gc(GC_BIT_MASK, ega_bit(col));
     for (int16_t count = static_cast<int16_t>(row1 - row0 + 1); count > 0; count--) {
         ega_touch(offset);
         offset += EGA_ROW_BYTES;

@@ -2,6 +2,7 @@
 // driver table hands out.
 #pragma once
 
+#include "pc/ega_registers.h"
 #include "pc/pc.h"
 
 #include <cstdint>
@@ -10,10 +11,10 @@ enum : uint16_t { EGA_SEGMENT = 0xA000, EGA_ROW_BYTES = 80 };
 
 // Graphics Controller and Sequencer registers, index and value in one 16-bit write.
 inline void ega_gc(uint8_t index, uint8_t value) {
-    pc_outw(0x3CE, static_cast<uint16_t>(index | value << 8));
+    pc_outw(EGA_GC_INDEX, static_cast<uint16_t>(index | value << 8));
 }
 inline void ega_map_mask(uint8_t planes) {
-    pc_outw(0x3C4, static_cast<uint16_t>(2 | planes << 8));
+    pc_outw(EGA_SEQ_INDEX, static_cast<uint16_t>(SEQ_MAP_MASK | planes << 8));
 }
 
 inline uint16_t ega_offset(int16_t row, int16_t col) {
@@ -28,7 +29,7 @@ inline void ega_touch(uint16_t offset) {
     pc_poke(EGA_SEGMENT, offset, pc_peek(EGA_SEGMENT, offset));
 }
 inline void ega_touch_masked(uint16_t offset, uint8_t mask) {
-    ega_gc(8, mask);
+    ega_gc(GC_BIT_MASK, mask);
     ega_touch(offset);
 }
 

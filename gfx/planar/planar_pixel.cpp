@@ -4,9 +4,9 @@
 
 void ega_plot(int16_t row, int16_t col, int16_t colour, int16_t op) {
     uint16_t offset = ega_offset(row, col);
-    ega_gc(8, ega_bit(col));
-    ega_gc(5, 0x02);
-    ega_gc(3, static_cast<uint8_t>(op << 3));
+    ega_gc(GC_BIT_MASK, ega_bit(col));
+    ega_gc(GC_MODE, GcMode::make(WRITE_MODE_2, READ_MODE_0));
+    ega_gc(GC_ROTATE_FUNCTION, GcRotateFunction::for_op(op));
     pc_peek(EGA_SEGMENT, offset);
     pc_poke(EGA_SEGMENT, offset, static_cast<uint8_t>(colour));
     ega_reset_registers();
@@ -17,7 +17,7 @@ int16_t ega_get_pixel(int16_t row, int16_t col) {
     uint8_t bit = ega_bit(col);
     int16_t colour = 0;
     for (int16_t plane = 3; plane >= 0; plane--) {
-        ega_gc(4, static_cast<uint8_t>(plane));
+        ega_gc(GC_READ_MAP, static_cast<uint8_t>(plane));
         colour = static_cast<int16_t>(colour << 1 | ((pc_peek(EGA_SEGMENT, offset) & bit) ? 1 : 0));
     }
     return colour;

@@ -2,7 +2,9 @@
 // straight into the EGA's registers and memory, then reports every key word and every change
 // of the mouse driver's state on standard output until Esc, which ends it with status 7.
 // "quiet" only prints a line and ends, without ever touching the screen; "busy" shows the
-// picture and then reads nothing but the clock for ever, as the computer's search does.
+// picture and then reads nothing but the clock for ever, as a wait on the clock does; "lines"
+// shows one-pixel white lines on every fourth row (1, 5, 9, ...) in place of the bars; "text"
+// stays in the text mode it started in and fills the top line with light red full blocks.
 #include "app/run.h"
 #include "pc/pc.h"
 
@@ -54,6 +56,35 @@ void demo_draw() {
     pc_outw(0x3C4, 0x0F02);
 }
 
+void demo_lines() {
+    PcRegs regs;
+    regs.ax = 0x0010;
+    pc_int(0x10, regs);
+    pc_outw(0x3CE, 0x0005);
+    pc_outw(0x3CE, 0x0003);
+    pc_outw(0x3CE, 0xFF08);
+    pc_outw(0x3CE, 0x0001);
+    pc_outw(0x3C4, 0x0F02);
+    for (int16_t row = 0; row < HEIGHT; ++row)
+        for (int16_t byte = 0; byte < WIDTH / 8; ++byte)
+            pc_poke(EGA, static_cast<uint16_t>(row * (WIDTH / 8) + byte), row % 4 == 1 ? 0xFF : 0);
+}
+
+void demo_text() {
+    PcRegs regs;
+    regs.ax = 0x0F00;
+    pc_int(0x10, regs);
+    uint8_t mode = regs.al();
+    regs = {};
+    regs.ax = mode; // the same text mode again, cleared
+    pc_int(0x10, regs);
+    regs = {};
+    regs.ax = 0x09DB; // full blocks, light red (bright on a monochrome display), the top line
+    regs.bx = 0x000C;
+    regs.cx = 80;
+    pc_int(0x10, regs);
+}
+
 void demo_mouse_setup() {
     PcRegs regs;
     regs.ax = 0x0000;
@@ -91,7 +122,12 @@ int demo_main(int argc, char** argv) {
         std::printf("window_demo: no screen wanted\n");
         return 0;
     }
-    demo_draw();
+    if (mode == "lines")
+        demo_lines();
+    else if (mode == "text")
+        demo_text();
+    else
+        demo_draw();
     if (mode == "busy") demo_busy();
     demo_mouse_setup();
     std::printf("ready\n");

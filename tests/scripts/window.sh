@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The real window under Xvfb: the demo program's 16-colour picture must reach the screen in its
 # 4:3 place with its border, and keys and the pointer sent with xdotool must arrive as the
-# BIOS's key words and the mouse driver's positions. Called with the build directory.
+# BIOS's key words and the mouse driver's positions; one-pixel lines come out evenly, letters
+# follow the keyboard layout, text modes show, and the window closes with the program. Called
+# with the build directory.
 set -euo pipefail
 
 build=$1
@@ -15,8 +17,8 @@ xvfb=""
 app=""
 
 cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    [ -n "$app" ] && kill "$app" 2>/dev/null || true
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
     wait 2>/dev/null
     rm -rf "$work"
 }
@@ -29,7 +31,7 @@ fail() {
     exit 1
 }
 
-for tool in Xvfb xdotool /usr/bin/import /usr/bin/convert; do
+for tool in Xvfb xdotool setxkbmap /usr/bin/import /usr/bin/convert; do
     command -v "$tool" >/dev/null || fail "$tool is missing (tools/install-deps installs it)"
 done
 # SDL and Mesa keep some memory to the end on purpose.
@@ -48,8 +50,9 @@ env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$work" timeout -k 5 30 "$demo
 [ "$status" -ne 0 ] && [ "$status" -ne 124 ] || fail "without a display the demo ended with $status"
 grep -q "cannot open a window" "$err" || fail "without a display there was no clear message"
 
-# A desktop of 1600 x 1200 takes the window at twice 640 x 480.
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+# A desktop of 1600 x 1200 takes the window at twice 640 x 480. The server must keep a keyboard
+# layout set while no client is connected, so it never resets.
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 timeout 10 sh -c "until [ -s '$work/display' ]; do sleep 0.1; done" || fail "Xvfb did not start"
 export DISPLAY=:$(head -1 "$work/display")
@@ -141,6 +144,13 @@ check_picture() {
 }
 check_picture window.png
 
+# The window draws its picture itself: no OpenGL driver is loaded (with no GPU, Mesa's software
+# one would hold some 70 MB).
+demo_pid=$(pgrep -P "$app" | head -1)
+gl=$(grep -oE '[^/]*(libGL[A-Z]*\.so|_dri\.so|libLLVM)[^ ]*' "/proc/$demo_pid/maps" |
+    sort -u | tr '\n' ' ' || true)
+[ -z "$gl" ] || fail "the window process loaded an OpenGL driver: $gl"
+
 # The program moved the mouse to the picture's middle: the host pointer went there too.
 eval "$(xdotool getmouselocation --shell)"
 [ "$X" -eq $((win_x + $(point_x 320))) ] && [ "$Y" -eq $((win_y + $(point_y 175))) ] ||
@@ -182,7 +192,8 @@ expect "mouse 1608 808 0"
 # window manager, as here, the X window keeps its size, so only that is checked.
 xdotool key --window "$wid" alt+Return
 xdotool key --window "$wid" alt+Return
-xdotool key --window "$wid" Escape
+# The demo ends on the key, perhaps before xdotool has let go of it and of the window.
+xdotool key --window "$wid" Escape 2>/dev/null || true
 # The window moved under the host pointer meanwhile, which may have moved the mouse.
 for _ in $(seq 100); do
     tail -n +$((seen + 1)) "$log" | grep -q '^key 011b$' && break
@@ -196,7 +207,106 @@ app=""
 [ "$status" -eq 7 ] || fail "the demo ended with status $status, not its own 7"
 [ "$(wc -l <"$log")" -eq "$seen" ] || fail "the demo printed more than expected"
 
-# Closing the window ends the program at once, even while it computes without polling.
+# When the program ends, its window closes.
+[ -z "$(xdotool search --name "^Nine Men.s Morris\$" 2>/dev/null)" ] ||
+    fail "the window stayed open after the program ended"
+
+# Runs the demo in a new window, with any environment given before the arguments.
+start_demo() {
+    : >"$log"
+    seen=0
+    timeout -k 5 60 env "$@" >"$log" 2>"$err" &
+    app=$!
+    wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^Nine Men.s Morris\$" |
+        head -1) || true
+    [ -n "$wid" ] || fail "no window appeared for $*"
+}
+end_demo() {
+    xdotool windowfocus --sync "$wid"
+    xdotool key Escape
+    timeout 10 sh -c "until grep -qx 'key 011b' '$log'; do sleep 0.1; done" ||
+        fail "Esc did not reach the demo"
+    status=0
+    wait "$app" || status=$?
+    app=""
+    [ "$status" -eq 7 ] || fail "the demo ended with status $status, not its own 7"
+}
+
+# A scale too large for the desktop is cut to what fits, with a message. One-pixel lines every
+# fourth row come out evenly: as bright as one another, each with a fully lit middle (the
+# picture is first doubled, then filtered the rest of the way).
+start_demo VELDAR_SCALE=8 "$demo" lines
+expect "mouse driver ffff"
+grep -q "VELDAR_SCALE=8 does not fit the desktop: the window is 2 times 640 x 480" "$err" ||
+    fail "a scale too large for the desktop gave no message"
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+[ "$WIDTH" -eq 1360 ] && [ "$HEIGHT" -eq 1020 ] ||
+    fail "VELDAR_SCALE=8 made the window ${WIDTH}x$HEIGHT"
+lines=""
+for _ in $(seq 40); do
+    /usr/bin/import -window "$wid" "$out/window-lines.png"
+    # The light of each line down the middle column: lines, least and most light, unlit peaks.
+    middle=$((pic_x + pic_w / 2))
+    lines=$(/usr/bin/convert "$out/window-lines.png" -crop "1x$pic_h+$middle+$pic_y" -depth 8 \
+        txt:- | awk -F'[(),]' '
+        function line_ends() { n++; if (!low || sum < low) low = sum; if (sum > high) high = sum
+                               if (peak < 255) dim++; sum = 0; peak = 0 }
+        NR > 1 && $3 > 0 { sum += $3; if ($3 > peak) peak = $3; next }
+        NR > 1 && sum > 0 { line_ends() }
+        END { if (sum > 0) line_ends(); printf "%d %d %d %d", n, low, high, dim }')
+    [ "${lines%% *}" = 88 ] && break
+    sleep 0.25
+done
+read -r count low high dim <<<"$lines"
+[ "$count" -eq 88 ] || fail "the picture shows $count lines, not 88"
+[ $((high - low)) -le 63 ] || fail "the lines are uneven: from $low to $high of light"
+[ "$dim" -eq 0 ] || fail "$dim lines have no fully lit row"
+end_demo
+
+# Letters follow the host's layout and keep the scan code of their key's place: on QWERTZ the
+# Y and Z keys trade places, on AZERTY A and Q, Z and W, and M sits where the US semicolon is.
+layout_keys() {
+    setxkbmap "$1"
+    start_demo "$demo"
+    expect "mouse driver ffff"
+    expect "ready"
+    expect "mouse 2560 1400 0"
+    # Keys as the keyboard sends them (not events sent to the window), into the focused window.
+    xdotool windowfocus --sync "$wid"
+    xdotool key $2
+    for word in $3; do expect "key $word"; done
+    end_demo
+}
+layout_keys de "y z Y" "2c79 157a 2c59"
+layout_keys fr "a q w z m M" "1061 1e71 2c77 117a 276d 274d"
+setxkbmap us
+
+# A text mode shows in the window like any graphics mode: mode 3 with its colours, and mode 7
+# of a monochrome card in its phosphor's green; the top line is lit, the rest is dark.
+# The window point of text picture pixel ROW COL, in a picture 720 wide and HEIGHT / 2 high.
+text_point() {
+    echo "$((pic_x + (2 * $2 + 1) * pic_w / 1440)),$((pic_y + (2 * $1 + 1) * pic_h / $3))"
+}
+text_mode() {
+    start_demo VELDAR_ADAPTER="$1" "$demo" text
+    expect "mouse driver ffff"
+    local top bottom got=""
+    top=$(text_point 8 360 "$2")
+    bottom=$(text_point $(($2 / 2 - 10)) 360 "$2")
+    for _ in $(seq 40); do
+        /usr/bin/import -window "$wid" "$out/window-text-$1.png"
+        got=$(/usr/bin/convert "$out/window-text-$1.png" -depth 8 \
+            -format "%[hex:p{$top}] %[hex:p{$bottom}]" info:)
+        [ "$got" = "$3 000000" ] && break
+        sleep 0.25
+    done
+    [ "$got" = "$3 000000" ] || fail "text mode on $1: top and bottom are $got, not $3 000000"
+    end_demo
+}
+text_mode vga 800 FF5555
+text_mode none 700 41FF00
+
+# Closing the window ends the program at once, even while it reads nothing but the clock.
 : >"$log"
 seen=0
 timeout -k 5 60 "$demo" busy >"$log" 2>"$err" &
