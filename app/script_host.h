@@ -1,6 +1,7 @@
 // A scripted headless run: input comes from a script, one input command each time the program,
-// waiting, polls the keyboard or the mouse (a button press waits for a poll of the mouse),
-// and the clock is virtual, so a run goes the same way every time.
+// waiting, polls the keyboard or the mouse (a button press waits for a poll of the mouse), or
+// at the very poll an `at` names, as a recorded session does; and the clock is virtual, giving
+// the values of `clock` lines where the script has them, so a run goes the same way every time.
 //
 // The script language (its commands, when each is taken, and the exit statuses) is described
 // once, for users, in README.md under "Scripted headless runs"; a change here goes there too.
