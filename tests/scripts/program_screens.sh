@@ -8,17 +8,14 @@
 # With VELDAR_UPDATE_GOLDEN set, the goldens are rewritten from the shots instead.
 set -euo pipefail
 build=$(cd "$1" && pwd)
-source=$(cd "$(dirname "$0")/../.." && pwd)
-golden=$source/tests/golden/program
-scripts=$source/tests/scripts/program
-tool=$build/tools/golden_png
+scripts=$(cd "$(dirname "$0")/program" && pwd)
+source "$(dirname "$0")/lib/golden.sh"
+golden=$golden_root/program
 out=$build/test-output/program
 rm -rf "$out" && mkdir -p "$out" && cd "$out"
 fail() { echo "FAIL: $*" >&2; exit 1; }
-update=${VELDAR_UPDATE_GOLDEN:-}
-if [ -n "$update" ]; then
-  rm -rf "$golden" && mkdir -p "$golden"
-fi
+# Screens no longer shot leave no golden behind.
+[ -z "${VELDAR_UPDATE_GOLDEN:-}" ] || rm -rf "$golden"
 
 # The keyboard: the instructions seen to the end, a game won, one resigned (the computer opens
 # it), one drawn by agreement, then the exit screen.
@@ -124,7 +121,6 @@ key esc
 SCRIPT
 }
 
-failed=0
 # name, adapter, options, script
 run() {
   local name=$1 adapter=$2 options=$3 script=$4
@@ -135,14 +131,9 @@ run() {
   [ "$status" -eq 0 ] || fail "$name: exit status $status: $(cat "$name/err.txt")"
   [ ! -s "$name/err.txt" ] || fail "$name: $(cat "$name/err.txt")"
   [ ! -s "$name/out.txt" ] || fail "$name: printed $(cat "$name/out.txt")"
-  local shot base
+  local shot
   for shot in "$name"/*.png; do
-    base=${name}_$(basename "$shot")
-    if [ -n "$update" ]; then
-      "$tool" store "$shot" "$golden/$base"
-    elif ! "$tool" compare "$shot" "$golden/$base"; then
-      failed=$((failed + 1))
-    fi
+    golden_check "$shot" "program/${name}_$(basename "$shot" .png)"
   done
 }
 
@@ -159,21 +150,15 @@ run mode6_mouse vga M ../mouse6.script
 run mode6_inverse_mouse vga I ../mouse6.script
 run mode0_mouse hercules "" ../mouse0.script
 
-if [ -n "$update" ]; then
-  echo "program screens: goldens rewritten in $golden"
-  exit 0
-fi
 # A golden whose screen is no longer shot.
-for g in "$golden"/*.png; do
-  base=$(basename "$g")
-  name=${base%%_keys_*}
-  [ "$name" != "$base" ] && dir=${name}_keys && shot=${base#"${name}"_keys_}
-  if [ "$name" = "$base" ]; then
-    name=${base%%_mouse_*}
-    dir=${name}_mouse
-    shot=${base#"${name}"_mouse_}
-  fi
-  [ -f "$dir/$shot" ] || { echo "$base: no such screen was shot"; failed=$((failed + 1)); }
-done
-[ "$failed" -eq 0 ] || fail "$failed screens differ from their goldens; the shots are in $out"
-echo "program screens: every screen matches its golden"
+if [ -z "${VELDAR_UPDATE_GOLDEN:-}" ]; then
+  for g in "$golden"/*.png; do
+    base=$(basename "$g" .png)
+    for dir in ${base%%_keys_*}_keys ${base%%_mouse_*}_mouse; do
+      [ "${base#"$dir"_}" != "$base" ] && [ -f "$dir/${base#"$dir"_}.png" ] && continue 2
+    done
+    echo "$base: no such screen was shot" >&2
+    golden_failures=$((golden_failures + 1))
+  done
+fi
+golden_finish "program screens"
