@@ -14,12 +14,20 @@ golden_check() {
   "$build/tools/golden_png" compare "$shot" "$golden" >&2 || golden_failures=$((golden_failures + 1))
 }
 
+# golden_same SHOT NAME: compares SHOT with another run's golden, tests/golden/NAME.png, which
+# is that run's to rewrite: nothing is compared while the goldens are being rewritten.
+golden_same() {
+  [ -z "${VELDAR_UPDATE_GOLDEN:-}" ] || return 0
+  "$build/tools/golden_png" compare "$1" "$golden_root/$2.png" >&2 ||
+    golden_failures=$((golden_failures + 1))
+}
+
 # golden_finish LABEL: the end of the run, failed when any picture differed.
 golden_finish() {
   if [ -n "${VELDAR_UPDATE_GOLDEN:-}" ]; then
     echo "$1: goldens rewritten"
   elif [ "$golden_failures" -ne 0 ]; then
-    echo "FAIL: $1: $golden_failures pictures differ from their goldens; they are in $out" >&2
+    echo "FAIL: $1: pictures that differ from their goldens: $golden_failures; they are in $out" >&2
     exit 1
   else
     echo "$1: every picture matches its golden"
