@@ -35,12 +35,13 @@ inline bool golden_png_write(const std::string& path, int width, int height,
     const size_t count = size_t(width) * height;
     std::vector<uint32_t> colours;
     std::vector<uint8_t> indices(count);
-    for (size_t i = 0; i < count; ++i) {
+    bool too_many = false;
+    for (size_t i = 0; i < count && !too_many; ++i) {
         size_t k = 0;
         while (k < colours.size() && colours[k] != pixels[i])
             ++k;
         if (k == colours.size()) {
-            if (colours.size() == 256) break;
+            too_many = colours.size() == 256;
             colours.push_back(pixels[i]);
         }
         indices[i] = static_cast<uint8_t>(k);
@@ -49,7 +50,7 @@ inline bool golden_png_write(const std::string& path, int width, int height,
     image.version = PNG_IMAGE_VERSION;
     image.width = static_cast<png_uint_32>(width);
     image.height = static_cast<png_uint_32>(height);
-    if (colours.size() == 256 && count > 0) {
+    if (too_many) {
         // Too many colours for a palette: plain RGB.
         std::vector<uint8_t> rgb(3 * count);
         for (size_t i = 0; i < count; ++i) {

@@ -121,7 +121,8 @@ key esc
 SCRIPT
 }
 
-# name, adapter, options, script
+# name, adapter, options, script. From noon, with the clock 13 hundredths on at each read, the
+# human opens the first game and the computer's search reaches the same depths on any machine.
 run() {
   local name=$1 adapter=$2 options=$3 script=$4
   mkdir "$name"
