@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Every screen of the real program in every mode, from scripted runs with a virtual clock, so
-# that the computer plays the same moves everywhere: the title, each wait of the instructions,
-# the closing question, the table at the start and mid-game, the three announcements, the
-# questions of the keyboard, the menus of the mouse, the interlude and the exit screen. Each
-# shot is compared pixel for pixel with its golden in tests/golden/program; a shot that differs
-# is named with the count of its differing pixels and left in the test output to be looked at.
-# With VELDAR_UPDATE_GOLDEN set, the goldens are rewritten from the shots instead.
+# that the computer plays the same moves everywhere: the adapter prompt, the title, each wait of
+# the instructions, the closing question, the table at the start and mid-game, the three
+# announcements, the questions of the keyboard, the menus of the mouse, the interlude and the
+# exit screen. Each shot is compared pixel for pixel with its golden in tests/golden/program; a
+# shot that differs is named with the count of its differing pixels and left in the test output
+# to be looked at. With VELDAR_UPDATE_GOLDEN set, the goldens are rewritten from the shots.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 scripts=$(cd "$(dirname "$0")/program" && pwd)
@@ -150,6 +150,18 @@ run mode16_mouse vga "" ../mouse16.script
 run mode6_mouse vga M ../mouse6.script
 run mode6_inverse_mouse vga I ../mouse6.script
 run mode0_mouse hercules "" ../mouse0.script
+
+# With no graphics card the program asks for one in text mode, on the console, and Q leaves.
+mkdir none_keys
+printf 'shot prompt.png\nkey q\n' > prompt.script
+status=0
+(cd none_keys && VELDAR_ADAPTER=none VELDAR_CLOCK=12:00:00 VELDAR_SCRIPT=../prompt.script \
+  "$build/veldar" > out.txt 2> err.txt) || status=$?
+[ "$status" -eq 0 ] || fail "none_keys: exit status $status: $(cat none_keys/err.txt)"
+[ ! -s none_keys/err.txt ] || fail "none_keys: $(cat none_keys/err.txt)"
+grep -q '^This program needs a graphics adapter\.$' none_keys/out.txt ||
+  fail "none_keys: printed $(cat none_keys/out.txt)"
+golden_check none_keys/prompt.png program/none_keys_prompt
 
 # A golden whose screen is no longer shot.
 if [ -z "${VELDAR_UPDATE_GOLDEN:-}" ]; then
