@@ -143,6 +143,8 @@ for mode in "mode16 vga -" "mode6 vga M" "mode6_inverse vga I" "mode0 hercules -
   [ "$option" = - ] && option=""
   run "${name}_keys" "$adapter" "K $option" ../keys.script
 done
+# The middles of the panel's lines 5 to 8: cells 16 high from row 79 on the 640 x 350 screen, 10
+# from row 40 on 640 x 200 and 17 from row 72 on the Hercules screen.
 mouse_script 560 167 183 199 215 > mouse16.script
 mouse_script 560 95 105 115 125 > mouse6.script
 mouse_script 620 165 182 199 216 > mouse0.script
