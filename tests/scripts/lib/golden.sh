@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2154  # $build and $out are the caller's
 # Sourced by the shell tests: golden_check SHOT NAME compares the picture SHOT pixel for pixel
 # with tests/golden/NAME.png, naming a difference with its count of pixels on standard error and
 # counting it in golden_failures; with VELDAR_UPDATE_GOLDEN set it stores SHOT as the golden.
