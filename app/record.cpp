@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 
@@ -64,6 +65,14 @@ bool record_open(const std::string& path, int argc, char** argv, std::string& er
     for (int i = 1; i < argc; ++i)
         std::fprintf(record_file, "%s%s", i > 1 ? " " : "the arguments ",
                      pc_quote(argv[i]).c_str());
+    // The machine must be the same too; the clock is in the recording.
+    const char* settings = "";
+    for (const char* name : {"VELDAR_ADAPTER", "VELDAR_MOUSE", "VELDAR_DOS", "VELDAR_MEMORY"})
+        if (const char* value = std::getenv(name)) {
+            std::fprintf(record_file, "%s%s=%s", *settings ? " " : ", and ", name,
+                         pc_quote(value).c_str());
+            settings = name;
+        }
     std::fputc('\n', record_file);
     return true;
 }

@@ -226,6 +226,22 @@ TEST_F(RecordTest, TheRecordingHoldsInputAtItsPollsAndRunsOfClockValues) {
     EXPECT_TRUE(replay.load_file(path, error)) << error;
 }
 
+TEST_F(RecordTest, TheRecordingNamesTheMachinesSettings) {
+    std::string path = scratch("settings.script");
+    char program[] = "veldar";
+    char* argv[] = {program};
+    ::setenv("VELDAR_ADAPTER", "hercules", 1);
+    ::setenv("VELDAR_MEMORY", "300K", 1);
+    std::string error;
+    ASSERT_TRUE(record_open(path, 1, argv, error)) << error;
+    ::unsetenv("VELDAR_ADAPTER");
+    ::unsetenv("VELDAR_MEMORY");
+    ASSERT_TRUE(record_close(false, error)) << error;
+    EXPECT_EQ(contents(path),
+              "# a session recorded in the window, to be replayed with no "
+              "arguments, and VELDAR_ADAPTER=\"hercules\" VELDAR_MEMORY=\"300K\"\n");
+}
+
 TEST_F(RecordTest, ARecordingThatCannotBeWrittenIsSaidSo) {
     char program[] = "veldar";
     char* argv[] = {program};
