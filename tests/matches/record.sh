@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Records the replayed matches again, from the plans below: tests/matches/record.sh BUILD_DIR.
+# Each match is played by build/tests/match_record on the real program; its script is written
+# with a header that the replay test reads: what it plays, the machine, the final score.
+# A change to the game that moves the computer or the screens needs new scripts, and a look at
+# the new final screens (build/test-output/matches) before they replace tests/golden/matches.
+set -euo pipefail
+build=$(cd "${1:-build}" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+
+# name, what it plays, adapter, mouse yes|no, clock step, clock start (hundredths; odd: the
+# computer opens), options (- for none), instr|title, then one game plan per game
+record() {
+  local name=$1 plays=$2 adapter=$3 mouse=$4 step=$5 start=$6 options=$7 greeting=$8
+  shift 8
+  local device=k
+  [ "$mouse" = yes ] && device=m
+  local log
+  log=$("$build/tests/match_record" "$adapter" "$device" "$step" "$start" "$options" "$greeting" \
+    "$@" 2>&1 > "$here/$name.script.body")
+  local score
+  score=$(grep '^game ' <<< "$log" | tail -1 | sed -E 's/^game [0-9]+: human ([0-9]+) computer ([0-9]+),.*/\1 \2/')
+  {
+    echo "# plays: $plays"
+    echo "# machine: $adapter $mouse $step $start $options"
+    echo "# score: $score"
+    sed 's/^/# /' <<< "$log"
+    cat "$here/$name.script.body"
+  } > "$here/$name.script"
+  rm "$here/$name.script.body"
+  echo "$name:"; echo "$log"
+}
+
+record keys16_three_games \
+  "16 colours, keyboard, the instructions; a resignation while placing, the human blocks the computer, an accepted draw" \
+  vga no 13 4320000 - instr "r k" "invent 3 s" "d k k"
+record mouse16_block_capture \
+  "16 colours, mouse, the computer opens; the human blocks the computer, then the computer takes seven" \
+  vga yes 13 4320001 - title "invent 3 s" "invent 2 w"
+record keys_mono_blocks \
+  "two colours by M, keyboard; the computer blocks the human, then the human blocks the computer" \
+  vga no 13 4320000 KM title "invent 1 s" "invent 2 s"
+record mouse_inverse_draw \
+  "two colours inverted by I, mouse, the computer looks two deep; the computer blocks the human, then a draw offered in the moving phase" \
+  vga yes 9 4320000 I title "invent 25 w" "invent 5 s 12 d"
+record keys_hercules \
+  "Hercules, keyboard, the computer opens, the instructions; the computer takes seven, then the human takes seven" \
+  hercules no 9 4320001 - instr "invent 2 w" "invent 14 s"
+record mouse_hercules \
+  "Hercules, mouse; the human blocks the computer, a resignation, then the computer takes seven" \
+  hercules yes 13 4320000 - title "invent 3 s" "r k" "invent 7 w"
