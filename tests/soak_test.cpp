@@ -191,7 +191,7 @@ class SoakHost : public ScriptHost {
     long poll_limit = 0;
     std::string failure;
     int16_t started = 0; // games begun
-    long polls = 0, checks = 0, turns = 0;
+    long polls = 0, checks = 0, turns = 0, most_polls = 0;
     std::array<int16_t, POINT_COUNT + 4> last{};
     PcPicture picture; // the screen as the fault was found
     // How the games ended: the human blocked, the computer blocked, a seventh piece lost by the
@@ -223,7 +223,8 @@ class SoakHost : public ScriptHost {
         if (started != games_played + 1 && fresh_game())
             started = static_cast<int16_t>(games_played + 1), polls = 0;
         if (!in_game()) return;
-        if (++polls > poll_limit) fail("no end after " + std::to_string(poll_limit) + " polls");
+        most_polls = std::max(most_polls, ++polls);
+        if (polls > poll_limit) fail("no end after " + std::to_string(poll_limit) + " polls");
         if (!at_rest) return;
         ++checks;
         std::array<int16_t, POINT_COUNT + 4> now{};
@@ -289,7 +290,7 @@ TEST_P(Soak, RandomGamesKeepTheTableTrue) {
     const unsigned seed =
         static_cast<unsigned>(env_number("VELDAR_SOAK_SEED", 1989)) + index * 100003u;
     const Layout layout = layout_of(m);
-    long games = 0, turns = 0, checks = 0, runs = 0;
+    long games = 0, turns = 0, checks = 0, runs = 0, most_polls = 0;
     std::array<long, 6> endings{};
     auto began = std::chrono::steady_clock::now();
     while (games < games_wanted) {
@@ -310,7 +311,7 @@ TEST_P(Soak, RandomGamesKeepTheTableTrue) {
         std::srand(1);
         pc_power_on(s);
         SoakHost host;
-        host.poll_limit = 3000000; // a game takes some thousands to a few hundred thousand
+        host.poll_limit = 1000000; // the longest game of the full soak polls some 64 000 times
         std::string error;
         ASSERT_TRUE(host.load_text(script, "soak", error)) << error;
         pc_set_host(&host);
@@ -350,16 +351,18 @@ TEST_P(Soak, RandomGamesKeepTheTableTrue) {
         games += games_played;
         turns += host.turns;
         checks += host.checks;
+        most_polls = std::max(most_polls, host.most_polls);
         for (size_t k = 0; k < endings.size(); ++k)
             endings[k] += host.endings[k];
     }
     double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    std::printf("soak %s: %ld games in %ld runs, %ld turns, %ld checks, %.1f s; blocked: human %ld "
+    std::printf("soak %s: %ld games in %ld runs, %ld turns, %ld checks, at most %ld polls a game, "
+                "%.1f s; blocked: human %ld "
                 "computer %ld; seventh piece lost: human %ld computer %ld; resigned %ld, drawn "
                 "%ld\n",
-                m.name, games, runs, turns, checks, seconds, endings[0], endings[1], endings[2],
-                endings[3], endings[4], endings[5]);
+                m.name, games, runs, turns, checks, most_polls, seconds, endings[0], endings[1],
+                endings[2], endings[3], endings[4], endings[5]);
     EXPECT_GT(checks, 0);
 }
 
