@@ -22,7 +22,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <random>
 #include <sstream>
 #include <string>
@@ -150,10 +149,18 @@ std::string random_script(std::mt19937& rng, const SoakMode& m, const Layout& l,
 
 // Every sprite of both sides on exactly one of the stacks, the free lists and the hand.
 std::string sprites_misplaced() {
-    std::map<const Sprite*, int> seen;
+    int seen[2][PIECES_PER_SIDE] = {};
+    int strangers = 0;
+    auto count = [&](const Sprite* s) {
+        for (Side side = 0; side < 2; ++side)
+            if (s >= sprite_pool[side] && s < sprite_pool[side] + PIECES_PER_SIDE)
+                return void(++seen[side][s - sprite_pool[side]]);
+        ++strangers;
+    };
+    // A walk longer than all the sprites has met a loop.
     auto walk = [&](const Sprite* s) {
         for (int n = 0; s && n <= 2 * PIECES_PER_SIDE; s = s->next, ++n)
-            ++seen[s];
+            count(s);
     };
     for (Point p = 0; p < POINT_COUNT; ++p)
         walk(piece_stacks[p]);
@@ -162,14 +169,14 @@ std::string sprites_misplaced() {
         walk(captured_stacks[side]);
         walk(free_sprites[side]);
     }
-    if (dragged_sprite) ++seen[dragged_sprite];
+    if (dragged_sprite) count(dragged_sprite);
     std::ostringstream out;
     for (Side side = 0; side < 2; ++side)
-        for (const Sprite& s : sprite_pool[side])
-            if (seen[&s] != 1)
-                out << "sprite " << &s - sprite_pool[side] << " of side " << side << " stands in "
-                    << seen[&s] << " stacks; ";
-    if (seen.size() > 2 * PIECES_PER_SIDE) out << "a stack holds a sprite of no pool; ";
+        for (int16_t i = 0; i < PIECES_PER_SIDE; ++i)
+            if (seen[side][i] != 1)
+                out << "sprite " << i << " of side " << side << " stands in " << seen[side][i]
+                    << " stacks; ";
+    if (strangers) out << "the stacks hold " << strangers << " sprites of no side; ";
     return out.str();
 }
 
@@ -225,6 +232,10 @@ class SoakHost : public ScriptHost {
         if (!in_game()) return;
         most_polls = std::max(most_polls, ++polls);
         if (polls > poll_limit) fail("no end after " + std::to_string(poll_limit) + " polls");
+        // A piece on its way or in the hand is still on one stack; the table is looked at when
+        // all stand still.
+        std::string wrong = sprites_misplaced();
+        if (!wrong.empty()) fail(wrong);
         if (!at_rest) return;
         ++checks;
         std::array<int16_t, POINT_COUNT + 4> now{};
@@ -232,7 +243,7 @@ class SoakHost : public ScriptHost {
         now[POINT_COUNT] = pieces_in_hand[0], now[POINT_COUNT + 1] = pieces_in_hand[1];
         now[POINT_COUNT + 2] = pieces_captured[0], now[POINT_COUNT + 3] = pieces_captured[1];
         if (now != last) ++turns, last = now;
-        std::string wrong = sprites_misplaced() + player_table_mismatch();
+        wrong = player_table_mismatch();
         if (!wrong.empty()) fail(wrong);
     }
     // The game just counted, as it ended.
