@@ -186,7 +186,6 @@ class MatchHost : public PlayerHost {
         }
     }
 
-    // One key each time the program has settled, as a player reads each screen before typing.
     static bool before_first_game() {
         if (games_played || pieces_in_hand[SIDE_HUMAN] || pieces_in_hand[SIDE_COMPUTER])
             return false;
@@ -195,6 +194,7 @@ class MatchHost : public PlayerHost {
         return true;
     }
 
+    // One key each time the program has settled, as a player reads each screen before typing.
     void say(std::initializer_list<uint16_t> keys) { later.insert(later.end(), keys); }
     std::deque<uint16_t> later;
 };
@@ -250,9 +250,9 @@ int main(int argc, char** argv) {
         if (++plan.next == plan.max_actions + 1) return plan.last;
         return plan.next > plan.max_actions ? "k" : invent_action(plan.strong);
     };
-    std::vector<int16_t> scores;
+    int16_t reported = 0; // games whose end is told
     host.on_wait = [&] {
-        if (scores.size() / 2 < static_cast<size_t>(games_played)) {
+        if (reported < games_played) {
             const char* how = "drawn or resigned";
             if (pieces_in_hand[SIDE_COMPUTER] == 0 && !board_side_can_move(SIDE_COMPUTER))
                 how = "the computer is blocked";
@@ -261,9 +261,9 @@ int main(int argc, char** argv) {
             else if (pieces_captured[SIDE_COMPUTER] >= 6 || pieces_captured[SIDE_HUMAN] >= 6)
                 how = "a row against six lost";
             std::fprintf(stderr, "game %d: human %d computer %d, %s, %zu actions\n", games_played,
-                         score_human, score_computer, how, plans[scores.size() / 2].next);
-            scores.push_back(score_human);
-            scores.push_back(score_computer);
+                         score_human, score_computer, how,
+                         plans[static_cast<size_t>(reported)].next);
+            ++reported;
         }
     };
     pc_set_host(&host);
@@ -273,9 +273,12 @@ int main(int argc, char** argv) {
     int status = pc_run_program(game_main, static_cast<int>(args.size()), args.data());
     pc_set_host(nullptr);
     std::fprintf(stderr, "status %d\n", status);
+    // The player host's own status when the program waits for what the player does not give.
     if (status == 99)
-        std::fprintf(stderr, "stuck at [%s] [%s] mode %d games %d\n", panel_lines[0],
-                     panel_lines[2], video_bios_mode(), games_played);
+        std::fprintf(stderr,
+                     "the program kept waiting after %d games, in mode %d, the panel "
+                     "beginning \"%s\"\n",
+                     games_played, video_bios_mode(), panel_lines[0]);
     if (!host.script.empty() && host.script.back() == "release") host.script.pop_back();
     for (const std::string& line : host.script)
         std::printf("%s\n", line.c_str());
