@@ -32,8 +32,8 @@ namespace {
 struct SoakMode {
     const char* name;
     const char* adapter;
-    bool mouse;
-    const char* options; // "" for none
+    bool mouse;          // a mouse driver answers
+    const char* options; // "" for none; with K the player keeps to the keyboard anyway
     VideoMode mode;
 };
 
@@ -42,6 +42,7 @@ const SoakMode soak_modes[] = {
     {"KeysMono", "vga", false, "M", 6},         {"MouseMono", "vga", true, "M", 6},
     {"KeysInverse", "vga", false, "I", 6},      {"MouseInverse", "cga", true, "I", 6},
     {"KeysHercules", "hercules", false, "", 0}, {"MouseHercules", "hercules", true, "", 0},
+    {"KeysForcedEga", "ega", true, "K", 16},    {"MouseCga", "cga+hercules", true, "", 6},
 };
 
 void PrintTo(const SoakMode& m, std::ostream* os) {
@@ -110,7 +111,7 @@ std::string random_script(std::mt19937& rng, const SoakMode& m, const Layout& l,
         } else if (roll < 56) {
             out << "key " << pick({"y", "n", "Y", "N", "space", "esc", "a", "f1", "pgdn", "tab"})
                 << "\n";
-        } else if (!m.mouse) {
+        } else if (!m.mouse || std::string(m.options) == "K") {
             if (roll < 600)
                 out << "key " << pick({"up", "down", "left", "right"}) << "\n";
             else if (roll < 750)
