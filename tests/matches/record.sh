@@ -25,7 +25,11 @@ record() {
     echo "# machine: $adapter $mouse $step $start $options"
     echo "# score: $score"
     sed 's/^/# /' <<< "$log"
-    cat "$here/$name.script.body"
+    # The keys by their names, as a reader knows them.
+    sed -E 's/^key 1c0d$/key enter/; s/^key 3920$/key space/; s/^key 4800$/key up/;
+      s/^key 5000$/key down/; s/^key 4b00$/key left/; s/^key 4d00$/key right/;
+      s/^key 11b$/key esc/; s/^key 3d00$/key f3/; s/^key 1579$/key y/; s/^key 316e$/key n/;
+      s/^key 1352$/key R/; s/^key 2044$/key D/; s/^key 2267$/key g/' "$here/$name.script.body"
   } > "$here/$name.script"
   rm "$here/$name.script.body"
   echo "$name:"; echo "$log"
