@@ -22,7 +22,7 @@ record() {
   score=$(grep '^game ' <<< "$log" | tail -1 | sed -E 's/^game [0-9]+: human ([0-9]+) computer ([0-9]+),.*/\1 \2/')
   {
     echo "# plays: $plays"
-    echo "# machine: $adapter $mouse $step $start $options"
+    echo "# machine: $adapter $mouse $step $start $options   (adapter, mouse, clock step, clock start in hundredths, options)"
     echo "# score: $score"
     sed 's/^/# /' <<< "$log"
     # The keys by their names, as a reader knows them.

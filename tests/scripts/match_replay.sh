@@ -18,7 +18,7 @@ clock_of() { # hundredths since midnight as HH:MM:SS.hh
 count=0
 for script in "$matches"/*.script; do
   name=$(basename "$script" .script)
-  read -r adapter mouse step start options < <(sed -n 's/^# machine: //p' "$script")
+  read -r adapter mouse step start options _ < <(sed -n 's/^# machine: //p' "$script")
   [ "$options" = - ] && options=
   status=0
   # shellcheck disable=SC2086 # the options are one word or none
