@@ -16,13 +16,15 @@ record() {
   local device=k
   [ "$mouse" = yes ] && device=m
   local log
-  log=$("$build/tests/match_record" "$adapter" "$device" "$step" "$start" "$options" "$greeting" \
-    "$@" 2>&1 > "$here/$name.script.body")
+  log=$("$build/tests/match_record" "$adapter" "$device" "$step" "$start" "$options" \
+    "$greeting" "$@" 2>&1 > "$here/$name.script.body")
   local score
-  score=$(grep '^game ' <<< "$log" | tail -1 | sed -E 's/^game [0-9]+: human ([0-9]+) computer ([0-9]+),.*/\1 \2/')
+  score=$(grep '^game ' <<< "$log" | tail -1 |
+    sed -E 's/^game [0-9]+: human ([0-9]+) computer ([0-9]+),.*/\1 \2/')
   {
     echo "# plays: $plays"
-    echo "# machine: $adapter $mouse $step $start $options   (adapter, mouse, clock step, clock start in hundredths, options)"
+    echo "# machine: $adapter $mouse $step $start $options" \
+      "  (adapter, mouse, clock step, clock start in hundredths, options)"
     echo "# score: $score"
     sed 's/^/# /' <<< "$log"
     # The keys by their names, as a reader knows them.
@@ -36,20 +38,20 @@ record() {
 }
 
 record keys16_three_games \
-  "16 colours, keyboard, the instructions; a resignation while placing, the human blocks the computer, an accepted draw" \
+  "16 colours, keys, instructions; a resignation, the human blocks, an accepted draw" \
   vga no 13 4320000 - instr "r k" "invent 3 s" "d k k"
 record mouse16_block_capture \
-  "16 colours, mouse, the computer opens; the human blocks the computer, then the computer takes seven" \
+  "16 colours, mouse, the computer opens; the human blocks, then the computer takes seven" \
   vga yes 13 4320001 - title "invent 3 s" "invent 2 w"
 record keys_mono_blocks \
-  "two colours by M, keyboard; the computer blocks the human, then the human blocks the computer" \
+  "two colours by M, keys; the computer blocks the human, then the human blocks it" \
   vga no 13 4320000 KM title "invent 1 s" "invent 2 s"
 record mouse_inverse_draw \
-  "two colours inverted by I, mouse, the computer looks two deep; the computer blocks the human, then a draw offered in the moving phase" \
+  "two colours by I, mouse, two moves deep; the computer blocks, then a draw while moving" \
   vga yes 9 4320000 I title "invent 25 w" "invent 5 s 12 d"
 record keys_hercules \
-  "Hercules, keyboard, the computer opens, the instructions; the computer takes seven, then the human takes seven" \
+  "Hercules, keys, the computer opens, instructions; each side in turn takes seven" \
   hercules no 9 4320001 - instr "invent 2 w" "invent 14 s"
 record mouse_hercules \
-  "Hercules, mouse; the human blocks the computer, a resignation, then the computer takes seven" \
+  "Hercules, mouse; the human blocks, a resignation, then the computer takes seven" \
   hercules yes 13 4320000 - title "invent 3 s" "r k" "invent 7 w"
