@@ -109,7 +109,9 @@ std::string random_script(std::mt19937& rng, const SoakMode& m, const Layout& l,
         } else if (roll < 32) {
             out << "key " << pick({"r", "d", "R", "D"}) << "\n";
         } else if (roll < 56) {
-            out << "key " << pick({"y", "n", "Y", "N", "space", "esc", "a", "f1", "pgdn", "tab"})
+            out << "key "
+                << pick({"y", "n", "Y", "N", "space", "esc", "a", "f1", "pgdn", "tab", "kp8", "kp2",
+                         "home", "backspace", "1c0a"})
                 << "\n";
         } else if (!m.mouse || std::string(m.options) == "K") {
             if (roll < 600)
@@ -141,6 +143,8 @@ std::string random_script(std::mt19937& rng, const SoakMode& m, const Layout& l,
             for (int s = 1; s <= steps; ++s)
                 out << "mouse " << l.row[from] + (l.row[to] - l.row[from]) * s / steps << " "
                     << l.col[from] + (l.col[to] - l.col[from]) * s / steps << "\n";
+            // Now and then on past the edge of the screen, where the pointer stops.
+            if (chance(5)) out << "mouse " << rng() % 1024 << " " << rng() % 1024 << "\n";
             if (chance(5)) out << "press right\nrelease right\n";
             out << "release\n";
         }
