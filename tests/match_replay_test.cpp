@@ -3,18 +3,17 @@
 // final score that its header gives, the last score screen as in its golden picture and the
 // letters typed on the exit screen's form. Each case wants a fresh process, as ctest gives it:
 // the program sets up its buffers once for the one mode of its run.
-#include "app/png_write.h"
 #include "app/script_host.h"
 #include "game/entry.h"
 #include "game/game.h"
 #include "game/human.h"
+#include "golden.h"
 #include "pc/machine.h"
 #include "pc/video.h"
 #include "table/colours.h"
 #include "table/panel.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -102,32 +101,6 @@ class ReplayHost : public ScriptHost {
     }
 };
 
-// Pixel for pixel; on a difference the picture is written out to be looked at.
-void expect_golden(const PcPicture& now, const std::string& name) {
-    std::filesystem::path golden = here / "golden" / "matches" / (name + ".png");
-    png_image image{};
-    image.version = PNG_IMAGE_VERSION;
-    std::vector<uint8_t> rgb;
-    bool read = png_image_begin_read_from_file(&image, golden.c_str()) != 0;
-    if (read) {
-        image.format = PNG_FORMAT_RGB;
-        rgb.resize(PNG_IMAGE_SIZE(image));
-        read = png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr) != 0;
-    }
-    bool same = read && int(image.width) == now.width && int(image.height) == now.height;
-    for (size_t i = 0; same && i < now.pixels.size(); ++i)
-        same = (uint32_t(rgb[3 * i]) << 16 | uint32_t(rgb[3 * i + 1]) << 8 | rgb[3 * i + 2]) ==
-               now.pixels[i];
-    if (same) return;
-    const char* dir = std::getenv("VELDAR_TEST_OUTPUT");
-    std::filesystem::path out = std::filesystem::path(dir ? dir : "build/test-output") / "matches";
-    std::filesystem::create_directories(out);
-    std::string error;
-    png_write((out / (name + ".png")).string(), now.width, now.height, now.pixels.data(), error);
-    ADD_FAILURE() << "the last score screen differs from " << golden
-                  << (read ? "" : " (unreadable)") << "; it is written to " << out;
-}
-
 class MatchReplay : public ::testing::TestWithParam<Match> {
   protected:
     void TearDown() override {
@@ -168,7 +141,7 @@ TEST_P(MatchReplay, EndsWithItsScoreAndScreens) {
     EXPECT_EQ(score_human, m.human);
     EXPECT_EQ(score_computer, m.computer);
     ASSERT_TRUE(host.score_shown) << "the score after game " << m.games << " was never shown";
-    expect_golden(host.score_screen, m.name);
+    golden_expect("matches/" + m.name, host.score_screen);
     // The recorder types two letters on the form's first line before ESC.
     std::istringstream rows(host.exit_text);
     std::string row;

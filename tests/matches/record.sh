@@ -2,8 +2,8 @@
 # Records the replayed matches again, from the plans below: tests/matches/record.sh BUILD_DIR.
 # Each match is played by build/tests/match_record on the real program; its script is written
 # with a header that the replay test reads: what it plays, the machine, the final score.
-# A change to the game that moves the computer or the screens needs new scripts, and a look at
-# the new final screens (build/test-output/matches) before they replace tests/golden/matches.
+# A change to the game that moves the computer or the screens needs new scripts, and then new
+# final screens (tools/update-goldens), each looked at before it is committed.
 set -euo pipefail
 build=$(cd "${1:-build}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
