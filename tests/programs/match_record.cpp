@@ -100,7 +100,10 @@ std::string invent_action(bool strong) {
             if (s <= best) continue;
             best = s;
             choice = action(place ? 'p' : 'm', place ? to : from);
-            if (!place) choice += "-" + std::to_string(to);
+            if (!place) {
+                choice += '-'; // appended one by one, which GCC 12's -Wrestrict does not misread
+                choice += std::to_string(to);
+            }
         }
     }
     return choice;
@@ -237,13 +240,11 @@ int main(int argc, char** argv) {
     int16_t seeded = -1;
     host.invent = [&]() -> std::string {
         if (static_cast<size_t>(games_played) >= plans.size())
-            throw std::runtime_error("no game left for the panel \"" + std::string(panel_lines[0]) +
-                                     "\"");
+            throw std::runtime_error("the match goes on past its last game");
         GamePlan& plan = plans.at(static_cast<size_t>(games_played));
         if (!plan.invent) {
             if (plan.next == plan.record.size())
-                throw std::runtime_error("game " + std::to_string(games_played + 1) +
-                                         ": the record is used up");
+                throw std::runtime_error("a game record is used up before its game ends");
             return plan.record[plan.next++];
         }
         if (seeded != games_played) rng.seed(plan.seed), seeded = games_played;
