@@ -7,7 +7,8 @@
 //
 // ctest runs a short soak; tools/soak runs the full one (VELDAR_SOAK_GAMES games in all, spread
 // over the modes, from VELDAR_SOAK_SEED). A failure names the seed, the run and the game, and
-// writes the run's script so that build/veldar replays it.
+// writes the run's script so that build/veldar replays it; VELDAR_SOAK_ONLY=SEED runs that one
+// run again, with its checks.
 #include "app/script_host.h"
 #include "game/entry.h"
 #include "game/game.h"
@@ -309,8 +310,11 @@ TEST_P(Soak, RandomGamesKeepTheTableTrue) {
     long games = 0, turns = 0, checks = 0, runs = 0, most_polls = 0;
     std::array<long, 6> endings{};
     auto began = std::chrono::steady_clock::now();
-    while (games < games_wanted) {
-        const unsigned run_seed = seed + static_cast<unsigned>(runs++);
+    const long only = env_number("VELDAR_SOAK_ONLY", -1);
+    while (only >= 0 ? runs == 0 : games < games_wanted) {
+        const unsigned run_seed =
+            only >= 0 ? static_cast<unsigned>(only) : seed + static_cast<unsigned>(runs);
+        ++runs;
         std::mt19937 rng(run_seed);
         PcSettings s;
         ASSERT_TRUE(pc_settings_adapters(m.adapter, s));
@@ -362,7 +366,9 @@ TEST_P(Soak, RandomGamesKeepTheTableTrue) {
                    << " VELDAR_MOUSE=" << (m.mouse ? "yes" : "no")
                    << " VELDAR_CLOCK=" << clock_text(s.clock_start)
                    << " VELDAR_CLOCK_STEP=" << s.clock_step << " VELDAR_SCRIPT=" << file.string()
-                   << " build/veldar " << m.options;
+                   << " build/veldar " << m.options
+                   << "\nagain with the checks: VELDAR_SOAK_ONLY=" << run_seed
+                   << " build/tests/veldar_tests --gtest_filter='Modes/Soak.*/" << m.name << "'";
         }
         games += games_played;
         turns += host.turns;
