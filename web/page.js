@@ -82,7 +82,8 @@
     }
     if (event.type === 'pointerdown') {
       canvas.focus();
-      document.body.setPointerCapture(event.pointerId);
+      // A drag goes on outside the page.
+      if (event.isTrusted) document.body.setPointerCapture(event.pointerId);
       event.preventDefault();
     }
     rouse();
@@ -157,6 +158,7 @@
       }
       layout();
     },
+    pictureSize: () => [source.width, source.height],
     pageKeep(name) {
       kept.push([name, canvas.toDataURL('image/png')]);
     },

@@ -2,7 +2,9 @@
 # The game in a web page, in headless Chromium: the page runs a script (the title and a game
 # with the keyboard in each kind of picture, a whole game with the mouse), and its canvas must
 # show, at each of the script's pictures and at the end, exactly what the native scripted run of
-# the same script shows, repeated whole times in each direction onto a 4:3 screen.
+# the same script shows, repeated whole times in each direction onto a 4:3 screen. The same
+# games are then played through the page's own key and pointer handlers (web_events.js turns the
+# script's lines into DOM events), to the same pictures.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 root=$(cd "$(dirname "$0")/../.." && pwd)
@@ -20,6 +22,9 @@ mkdir -p "$site"
 for file in index.html page.js page.css veldar.js veldar.wasm; do
   ln -s "$build/web/page/$file" "$site/$file"
 done
+ln -s "$root/tests/scripts/web_events.js" "$site/web_events.js"
+sed 's|<script src="page.js"></script>|&<script src="web_events.js"></script>|' \
+  "$build/web/page/index.html" >"$site/driven.html"
 
 python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$site" >"$out/http.log" 2>&1 &
 server=$!
@@ -44,21 +49,48 @@ mouse_game() { # a whole game, dragging the pieces, up to the page after it
 }
 
 
+# name, adapter, options, clock step, script: the native run into $out/NAME/native, its exit
+# status in $status.
+run_native() {
+  local name=$1 adapter=$2 options=$3 step=$4 script=$5
+  mkdir -p "$out/$name/native"
+  printf '%s\n' "$script" >"$site/$name.script"
+  status=0
+  (cd "$out/$name/native" && VELDAR_ADAPTER=$adapter VELDAR_CLOCK=12:00:00 \
+    VELDAR_CLOCK_STEP=$step VELDAR_SCRIPT="$site/$name.script" "$build/veldar" $options \
+    >stdout 2>stderr) || status=$?
+}
+
+# name, page and its parameters, the report's element: the page's report into $out/NAME/report.
+run_page() {
+  local dir=$out/$1
+  timeout -k 5 120 chromium --headless --no-sandbox --disable-gpu --user-data-dir="$dir/chrome" \
+    --virtual-time-budget=600000 --window-size=1280,960 --dump-dom \
+    "http://127.0.0.1:$port/$2" >"$dir/page.html" 2>"$dir/chromium.log" ||
+    fail "$1: chromium failed"
+  sed -n "/<pre id=\"$3\"/,/<\/pre>/p" "$dir/page.html" |
+    sed "s/.*<pre id=\"$3\"[^>]*>//; s/<\/pre>.*//" >"$dir/report"
+}
+
+# Every picture the script takes, and the canvas at the end against its last one.
+compare_shots() {
+  local name=$1 script=$2 shots last=""
+  shots=$(sed -n 's/^shot \(.*\)/\1/p' <<<"$script")
+  [ -n "$shots" ] || fail "$name: the script takes no pictures"
+  for shot in $shots; do
+    grep -q "^kept $shot " "$out/$name/report" || fail "$name: the page kept no $shot"
+    compare_canvas "$name" "$out/$name" "kept $shot" "$shot"
+    last=$shot
+  done
+  compare_canvas "$name" "$out/$name" final "$last"
+}
+
 # name, adapter, options, clock step, script
 check_page() {
   local name=$1 adapter=$2 options=$3 step=$4 script=$5
-  local dir=$out/$name status=0
-  mkdir -p "$dir/native"
-  printf '%s\n' "$script" >"$site/$name.script"
-  (cd "$dir/native" && VELDAR_ADAPTER=$adapter VELDAR_CLOCK=12:00:00 VELDAR_CLOCK_STEP=$step \
-    VELDAR_SCRIPT="$site/$name.script" "$build/veldar" $options >stdout 2>stderr) || status=$?
-  local url="http://127.0.0.1:$port/index.html?script=$name.script&adapter=$adapter"
-  url+="&clock=12:00:00&clock_step=$step&args=${options// /+}"
-  timeout -k 5 120 chromium --headless --no-sandbox --disable-gpu --user-data-dir="$dir/chrome" \
-    --virtual-time-budget=600000 --window-size=1280,960 --dump-dom "$url" \
-    >"$dir/page.html" 2>"$dir/chromium.log" || fail "$name: chromium failed"
-  sed -n '/<pre id="report"/,/<\/pre>/p' "$dir/page.html" |
-    sed 's/.*<pre id="report"[^>]*>//; s/<\/pre>.*//' >"$dir/report"
+  local dir=$out/$name
+  run_native "$@"
+  run_page "$name" "index.html?script=$name.script&adapter=$adapter&clock=12:00:00&clock_step=$step&args=${options// /+}" report
   grep -q '^status ' "$dir/report" || fail "$name: the program did not end in the page"
   local page_status
   page_status=$(sed -n 's/^status //p' "$dir/report")
@@ -74,16 +106,17 @@ check_page() {
   [ "$cw" = $((pw * across)) ] && [ "$ch" = $((ph * down)) ] ||
     fail "$name: a $cw x $ch canvas for a $pw x $ph picture on a $bw x $bh screen"
 
-  local shots
-  shots=$(sed -n 's/^shot \(.*\)/\1/p' <<<"$script")
-  [ -n "$shots" ] || fail "$name: the script takes no pictures"
-  local last=""
-  for shot in $shots; do
-    grep -q "^kept $shot " "$dir/report" || fail "$name: the page kept no $shot"
-    compare_canvas "$name" "$dir" "kept $shot" "$shot"
-    last=$shot
-  done
-  compare_canvas "$name" "$dir" final "$last"
+  compare_shots "$name" "$script"
+}
+
+# The same, the script played by the page's own input handlers, the clock virtual as in a
+# scripted run.
+check_events() {
+  local name=$1 adapter=$2 options=$3 step=$4 script=$5
+  run_native "$@"
+  run_page "$name" "driven.html?drive=$name.script&adapter=$adapter&clock=12:00:00&clock_step=$step&args=${options// /+}" driven
+  grep -qx 'used up' "$out/$name/report" || fail "$name: $(tail -1 "$out/$name/report")"
+  compare_shots "$name" "$script"
 }
 
 # The canvas as the page kept it under $3 against the native picture $4, sampled up to its size.
@@ -108,4 +141,6 @@ check_page ega_keys vga K 13 "$(keys_game)"
 check_page cga_keys vga "K M" 13 "$(keys_game)"
 check_page hercules_keys hercules K 13 "$(keys_game)"
 check_page ega_mouse_whole_game vga "" 9 "$(mouse_game)"
+check_events ega_keys_events vga K 13 "$(keys_game)"
+check_events ega_mouse_events vga "" 9 "$(mouse_game)"
 echo "web page: every canvas as the native run's pictures"
