@@ -15,7 +15,10 @@ for tool in emcmake chromium python3 /usr/bin/convert /usr/bin/compare; do
   command -v "$tool" >/dev/null || fail "$tool is missing: run tools/install-deps"
 done
 
-VELDAR_JOBS=2 "$root/tools/build-web" "$build/web" >"$out/build.log" 2>&1 ||
+# The page is built as strictly as the native build it is tested with.
+werror=$(sed -n 's/^VELDAR_WERROR:BOOL=//p' "$build/CMakeCache.txt")
+VELDAR_JOBS=2 "$root/tools/build-web" "$build/web" -DVELDAR_WERROR="${werror:-OFF}" \
+  >"$out/build.log" 2>&1 ||
   fail "the page does not build: $(tail -20 "$out/build.log")"
 site=$out/site
 mkdir -p "$site"
@@ -47,7 +50,6 @@ mouse_game() { # a whole game, dragging the pieces, up to the page after it
   cat "$root/tests/scripts/games/mouse16_computer_captures.script"
   printf '%s\n' "wait 3" "shot end.png"
 }
-
 
 # name, adapter, options, clock step, script: the native run into $out/NAME/native, its exit
 # status in $status.
@@ -130,6 +132,9 @@ compare_canvas() {
   fi
   [ -s "$dir/native/$shot" ] || fail "$name: the native run wrote no $shot"
   read -r w h < <(/usr/bin/identify -format '%w %h\n' "$page")
+  read -r nw nh < <(/usr/bin/identify -format '%w %h\n' "$dir/native/$shot")
+  [ $((w % nw)) = 0 ] && [ $((h % nh)) = 0 ] ||
+    fail "$name: $key is $w x $h, no whole multiple of the native $nw x $nh"
   /usr/bin/convert "$dir/native/$shot" -sample "${w}x${h}!" "$dir/native_${shot%.png}_$w.png"
   local differ
   differ=$(/usr/bin/compare -metric AE -alpha off "$page" "$dir/native_${shot%.png}_$w.png" \
