@@ -7,6 +7,7 @@
 #include <vector>
 
 std::deque<PageInput> page_input;
+uint32_t page_input_arrivals = 0;
 
 namespace {
 
@@ -42,6 +43,7 @@ void PageHost::poll_input(PcPoll what) {
         script_->poll_input(what);
         return;
     }
+    seen_arrivals_ = page_input_arrivals;
     // A button change reaches the driver only when the program reads the mouse, one change per
     // read, and the mouse input after it waits for the next read: a press and its release both
     // reach the program even when they came between two of its reads, and a press is seen
@@ -85,10 +87,14 @@ void PageHost::idle(PcPoll what) {
     }
     // A virtual clock moves only when it is read: there is no tick to rest until.
     double rest = pc_settings.virtual_clock ? REST_MS : std::min(REST_MS, ms_to_next_tick());
-    // Input waiting for this poll ends the rest at once; a wait on the clock ignores input.
+    // New input, or mouse input held back for this read of the mouse, ends the rest at once;
+    // input that this poll does not take waits for its own. A wait on the clock ignores input.
     bool for_input = what != POLL_CLOCK;
-    if (for_input && !page_input.empty()) rest = 0;
+    if (for_input &&
+        (page_input_arrivals != seen_arrivals_ || (what == POLL_MOUSE && !page_input.empty())))
+        rest = 0;
     page_rest(rest, for_input);
+    seen_arrivals_ = page_input_arrivals;
     yielded_ = page_now();
 }
 

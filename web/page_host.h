@@ -18,8 +18,10 @@ struct PageInput {
     uint8_t buttons = 0;      // BUTTONS: the state of all three
 };
 
-// Input from the page's event handlers, which run while the program rests.
+// Input from the page's event handlers, which run while the program rests, and a count of what
+// arrived, so that a rest sees what is new.
 extern std::deque<PageInput> page_input;
+extern uint32_t page_input_arrivals;
 
 class PageHost : public PcHost {
   public:
@@ -49,4 +51,5 @@ class PageHost : public PcHost {
     bool ever_presented_ = false;
     double started_ = 0, presented_ = 0, yielded_ = 0; // milliseconds of the page's clock
     uint32_t virtual_time_ = 0;
+    uint32_t seen_arrivals_ = 0;
 };
