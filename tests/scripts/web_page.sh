@@ -63,6 +63,11 @@ run_native() {
     >stdout 2>stderr) || status=$?
 }
 
+# The page's parameters for the machine of the native runs: adapter, clock step, options.
+machine() {
+  echo "adapter=$1&clock=12:00:00&clock_step=$2&args=${3// /+}"
+}
+
 # name, page and its parameters, the report's element: the page's report into $out/NAME/report.
 run_page() {
   local dir=$out/$1
@@ -92,7 +97,7 @@ check_page() {
   local name=$1 adapter=$2 options=$3 step=$4 script=$5
   local dir=$out/$name
   run_native "$@"
-  run_page "$name" "index.html?script=$name.script&adapter=$adapter&clock=12:00:00&clock_step=$step&args=${options// /+}" report
+  run_page "$name" "index.html?script=$name.script&$(machine "$adapter" "$step" "$options")" report
   grep -q '^status ' "$dir/report" || fail "$name: the program did not end in the page"
   local page_status
   page_status=$(sed -n 's/^status //p' "$dir/report")
@@ -116,7 +121,7 @@ check_page() {
 check_events() {
   local name=$1 adapter=$2 options=$3 step=$4 script=$5
   run_native "$@"
-  run_page "$name" "driven.html?drive=$name.script&adapter=$adapter&clock=12:00:00&clock_step=$step&args=${options// /+}" driven
+  run_page "$name" "driven.html?drive=$name.script&$(machine "$adapter" "$step" "$options")" driven
   grep -qx 'used up' "$out/$name/report" || fail "$name: $(tail -1 "$out/$name/report")"
   compare_shots "$name" "$script"
 }
