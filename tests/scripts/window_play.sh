@@ -1,0 +1,187 @@
+#!/usr/bin/env bash
+# The game itself in a real window under Xvfb, played with xdotool: the title, the instructions,
+# the question, and the opening of a game with clicks, a drag and keys. Every step is also run
+# headless from a script of the same input, and the window must show, pixel for pixel, what that
+# run's `shot` shows. Both runs use the same virtual clock, so the computer's replies (its depth,
+# and so its moves) are the same in both. Called with the build directory.
+set -euo pipefail
+
+build=$(cd "$1" && pwd)
+program=$build/veldar
+out=${VELDAR_TEST_OUTPUT:-$build/test-output}/window_play
+rm -rf "$out" && mkdir -p "$out"
+work=$(mktemp -d)
+xvfb=""
+app=""
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "window play test: $*" >&2
+    [ -s "$work/err" ] && sed 's/^/  stderr: /' "$work/err" >&2
+    exit 1
+}
+for tool in Xvfb xdotool /usr/bin/import /usr/bin/convert /usr/bin/compare; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (tools/install-deps installs it)"
+done
+# SDL and Mesa keep some memory to the end on purpose.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+unset VELDAR_SCALE VELDAR_FULLSCREEN VELDAR_SCRIPT SDL_VIDEODRIVER VELDAR_MOUSE
+export VELDAR_CLOCK=12:00:00.00 VELDAR_CLOCK_STEP=13
+
+# The steps of the game, each an input and the name of the picture that must follow it:
+#   key NAME          a key, by its script name
+#   click ROW COL     a click of the left button on picture pixel (ROW, COL)
+#   press | release   the left button down or up where the pointer is
+#   mouse ROW COL     the pointer to picture pixel (ROW, COL)
+#   shot NAME         the picture now, once the program waits again
+# The board's holes, by row and column on the 640 x 350 screen: rows 24, 74, 125, 175, 225, 275,
+# 325 and columns 32, 96, 160, 224, 288, 352, 416.
+steps_16=(
+    "shot title"
+    # Keys the title does not take, then the instructions, and a key the second page ignores.
+    "key x" "key enter" "shot title-still"
+    "key y" "shot page1"
+    "key enter" "shot page2"
+    "key f1" "shot page2-still"
+    "key pgdn" "shot page3"
+    "key esc" "shot question"
+    "key n" "shot table"
+    # Holes clicked, a click between holes, a piece pressed on its hole and dragged away.
+    "click 24 32" "shot placed1"
+    "click 100 60" "shot between"
+    "click 74 96" "shot placed2"
+    "mouse 125 160" "press" "mouse 200 300" "release" "shot placed3"
+    # The resignation button opens its menu, whose second choice carries on playing.
+    "click 182 544" "shot resign-menu"
+)
+
+# The window's size is fixed by VELDAR_SCALE=2 on a desktop this large: twice 640 x 480 with
+# its border, 1360 x 1020. Where the picture lies in it (a 4:3 monitor, the picture inside a
+# border of 1/32 of its size on each side) follows from that.
+win_w=1360
+win_h=1020
+mon_w=$((win_w < win_h * 4 / 3 ? win_w : win_h * 4 / 3))
+mon_h=$((mon_w * 3 / 4))
+mon_x=$(((win_w - mon_w) / 2))
+mon_y=$(((win_h - mon_h) / 2))
+fit_w=$((mon_w * 32 / 34))
+fit_h=$((mon_h * 32 / 34))
+pic_w=$((fit_w < fit_h * 4 / 3 ? fit_w : fit_h * 4 / 3))
+pic_h=$((pic_w * 3 / 4))
+pic_x=$((mon_x + (mon_w - pic_w) / 2))
+pic_y=$((mon_y + (mon_h - pic_h) / 2))
+
+# The headless run of the steps: their script, with each shot taken once the program waits.
+scripted_run() {
+    local name=$1 options=$2 line
+    shift 2
+    local script=$work/$name.script
+    : >"$script"
+    for line in "$@"; do
+        case $line in
+        shot\ *) printf 'wait 10\nshot %s\n' "$out/$name-script-${line#shot }.png" >>"$script" ;;
+        *) printf '%s\n' "$line" >>"$script" ;;
+        esac
+    done
+    local status=0
+    # shellcheck disable=SC2086
+    VELDAR_SCRIPT=$script timeout -k 5 60 "$program" $options >"$work/out" 2>"$work/err" ||
+        status=$?
+    # The script ends while the program waits for the next input.
+    [ "$status" -eq 3 ] || fail "$name: the scripted run ended with status $status"
+}
+
+# xdotool's names of the keys the steps use.
+x_key() {
+    case $1 in
+    enter) echo Return ;;
+    esc) echo Escape ;;
+    pgdn) echo Next ;;
+    pgup) echo Prior ;;
+    f[0-9]*) echo "F${1#f}" ;;
+    space) echo space ;;
+    *) echo "$1" ;;
+    esac
+}
+
+# The window point at the middle of picture pixel (ROW, COL) of a WIDTH x HEIGHT picture.
+x_point() {
+    echo "$((pic_x + (2 * $2 + 1) * pic_w / (2 * $3))) $((pic_y + (2 * $1 + 1) * pic_h / (2 * $4)))"
+}
+
+# Waits until the window's picture, sampled at the middle of each of the mode's pixels, is the
+# scripted run's picture of the same name.
+window_shows() {
+    local name=$1 want=$2 size differ=""
+    size=$(/usr/bin/identify -format '%wx%h' "$want")
+    for _ in $(seq 60); do
+        /usr/bin/import -window "$wid" "$work/window.png"
+        /usr/bin/convert "$work/window.png" -crop "${pic_w}x$pic_h+$pic_x+$pic_y" +repage \
+            -sample "$size!" -depth 8 "PNG24:$work/sampled.png"
+        differ=$(/usr/bin/compare -metric AE "$work/sampled.png" "$want" null: 2>&1 || true)
+        [ "$differ" = 0 ] && return 0
+        sleep 0.1
+    done
+    cp "$work/sampled.png" "${want%-script-*}-window-${want##*-script-}"
+    fail "$name: the window differs from the scripted run in $differ pixels"
+}
+
+# The window run of the steps, each picture awaited before the next input is sent.
+window_run() {
+    local name=$1 options=$2 line width height
+    shift 2
+    # The host's pointer starts outside the window, where it moves nothing.
+    xdotool mousemove 0 0
+    # shellcheck disable=SC2086
+    VELDAR_SCALE=2 timeout -k 5 120 "$program" $options >"$work/out" 2>"$work/err" &
+    app=$!
+    wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^Nine Men.s Morris\$" |
+        head -1) || true
+    [ -n "$wid" ] || fail "$name: no window appeared"
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    [ "$WIDTH" -eq "$win_w" ] && [ "$HEIGHT" -eq "$win_h" ] ||
+        fail "$name: the window is ${WIDTH}x$HEIGHT, not ${win_w}x$win_h"
+    read -r width height <<<"$(/usr/bin/identify -format '%w %h' \
+        "$out/$name-script-${1#shot }.png")"
+    for line in "$@"; do
+        read -r -a word <<<"$line"
+        case ${word[0]} in
+        shot) window_shows "$name ${word[1]}" "$out/$name-script-${word[1]}.png" ;;
+        key) xdotool key --window "$wid" "$(x_key "${word[1]}")" ;;
+        mouse)
+            # shellcheck disable=SC2046
+            xdotool mousemove --window "$wid" $(x_point "${word[1]}" "${word[2]}" "$width" "$height")
+            ;;
+        click)
+            # shellcheck disable=SC2046
+            xdotool mousemove --window "$wid" \
+                $(x_point "${word[1]}" "${word[2]}" "$width" "$height") click 1
+            ;;
+        press) xdotool mousedown 1 ;;
+        release) xdotool mouseup 1 ;;
+        *) fail "$name: unknown step \"$line\"" ;;
+        esac
+    done
+    kill -0 "$app" 2>/dev/null || fail "$name: the program ended early"
+    kill -TERM "$(xdotool getwindowpid "$wid")"
+    local status=0
+    wait "$app" || status=$?
+    app=""
+    [ "$status" -eq 0 ] || fail "$name: closed, the program ended with status $status"
+}
+
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+timeout 10 sh -c "until [ -s '$work/display' ]; do sleep 0.1; done" || fail "Xvfb did not start"
+export DISPLAY=:$(head -1 "$work/display")
+timeout 10 sh -c 'until xdotool getmouselocation >/dev/null 2>&1; do sleep 0.1; done' ||
+    fail "Xvfb does not answer"
+
+scripted_run vga "" "${steps_16[@]}"
+window_run vga "" "${steps_16[@]}"
+echo "window play test: every step in the window as in the scripted run"
