@@ -58,23 +58,56 @@ steps_16=(
     "mouse 125 160" "press" "mouse 200 300" "release" "shot placed3"
     # The resignation button opens its menu, whose second choice carries on playing.
     "click 182 544" "shot resign-menu"
+    "click 198 544" "shot carry-on"
+    "click 24 416" "shot placed4"
+    "click 325 416" "shot placed5"
+    "click 325 32" "shot placed6"
+    "click 74 352" "shot placed7"
+    "click 74 224" "shot placed8"
+    "click 225 288" "shot moving"
+    # A piece dragged two holes along a line snaps back; dragged one hole, it stays.
+    "mouse 74 352" "press" "mouse 150 352" "shot dragging" "mouse 275 352" "release"
+    "shot snapped-back"
+    "mouse 74 352" "press" "mouse 175 352" "release" "shot moved"
+)
+# A game played with the keyboard, from the title to the exit screen: placing with SPACE, the
+# arrows and ENTER, a resignation declined, a draw offered and accepted, the interlude, the
+# score, and the exit screen in text mode with its blinking cursor, left with ESC.
+steps_keys=(
+    "shot title"
+    "key n" "shot table"
+    "key space" "shot space"
+    "key enter" "shot placed1"
+    "key right" "key down" "shot marker"
+    "key enter" "shot placed2"
+    "key r" "shot resign-question"
+    "key n" "shot carry-on"
+    "key d" "shot draw-question"
+    "key y" "shot accepted"
+    "key enter" "shot announced"
+    "key n" "shot interlude1"
+    "key enter" "shot interlude2"
+    "key enter" "shot interlude3"
+    "key enter" "shot score"
+    "key n" "shot exit-screen"
+    "key a" "key b" "shot exit-typed"
+    "key esc"
 )
 
-# The window's size is fixed by VELDAR_SCALE=2 on a desktop this large: twice 640 x 480 with
-# its border, 1360 x 1020. Where the picture lies in it (a 4:3 monitor, the picture inside a
-# border of 1/32 of its size on each side) follows from that.
-win_w=1360
-win_h=1020
-mon_w=$((win_w < win_h * 4 / 3 ? win_w : win_h * 4 / 3))
-mon_h=$((mon_w * 3 / 4))
-mon_x=$(((win_w - mon_w) / 2))
-mon_y=$(((win_h - mon_h) / 2))
-fit_w=$((mon_w * 32 / 34))
-fit_h=$((mon_h * 32 / 34))
-pic_w=$((fit_w < fit_h * 4 / 3 ? fit_w : fit_h * 4 / 3))
-pic_h=$((pic_w * 3 / 4))
-pic_x=$((mon_x + (mon_w - pic_w) / 2))
-pic_y=$((mon_y + (mon_h - pic_h) / 2))
+# Where the picture lies in a window of VELDAR_SCALE=$1 (SCALE times 640 x 480 with its border):
+# a 4:3 monitor, the picture inside a border of 1/32 of its size on each side.
+window_layout() {
+    win_w=$(($1 * 640 * 34 / 32))
+    win_h=$(($1 * 480 * 34 / 32))
+    local mon_w=$((win_w < win_h * 4 / 3 ? win_w : win_h * 4 / 3))
+    local mon_h=$((mon_w * 3 / 4))
+    local mon_x=$(((win_w - mon_w) / 2)) mon_y=$(((win_h - mon_h) / 2))
+    local fit_w=$((mon_w * 32 / 34)) fit_h=$((mon_h * 32 / 34))
+    pic_w=$((fit_w < fit_h * 4 / 3 ? fit_w : fit_h * 4 / 3))
+    pic_h=$((pic_w * 3 / 4))
+    pic_x=$((mon_x + (mon_w - pic_w) / 2))
+    pic_y=$((mon_y + (mon_h - pic_h) / 2))
+}
 
 # The headless run of the steps: their script, with each shot taken once the program waits.
 scripted_run() {
@@ -88,12 +121,13 @@ scripted_run() {
         *) printf '%s\n' "$line" >>"$script" ;;
         esac
     done
-    local status=0
+    scripted_status=0
     # shellcheck disable=SC2086
     VELDAR_SCRIPT=$script timeout -k 5 60 "$program" $options >"$work/out" 2>"$work/err" ||
-        status=$?
-    # The script ends while the program waits for the next input.
-    [ "$status" -eq 3 ] || fail "$name: the scripted run ended with status $status"
+        scripted_status=$?
+    # The program ends by itself, or the script ends while it waits for the next input.
+    [ "$scripted_status" -eq 0 ] || [ "$scripted_status" -eq 3 ] ||
+        fail "$name: the scripted run ended with status $scripted_status"
 }
 
 # xdotool's names of the keys the steps use.
@@ -104,7 +138,7 @@ x_key() {
     pgdn) echo Next ;;
     pgup) echo Prior ;;
     f[0-9]*) echo "F${1#f}" ;;
-    space) echo space ;;
+    up | down | left | right) echo "${1^}" ;;
     *) echo "$1" ;;
     esac
 }
@@ -133,12 +167,13 @@ window_shows() {
 
 # The window run of the steps, each picture awaited before the next input is sent.
 window_run() {
-    local name=$1 options=$2 line width height
-    shift 2
+    local name=$1 scale=$2 options=$3 line width height
+    shift 3
+    window_layout "$scale"
     # The host's pointer starts outside the window, where it moves nothing.
     xdotool mousemove 0 0
     # shellcheck disable=SC2086
-    VELDAR_SCALE=2 timeout -k 5 120 "$program" $options >"$work/out" 2>"$work/err" &
+    VELDAR_SCALE=$scale timeout -k 5 120 "$program" $options >"$work/out" 2>"$work/err" &
     app=$!
     wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^Nine Men.s Morris\$" |
         head -1) || true
@@ -152,7 +187,13 @@ window_run() {
         read -r -a word <<<"$line"
         case ${word[0]} in
         shot) window_shows "$name ${word[1]}" "$out/$name-script-${word[1]}.png" ;;
-        key) xdotool key --window "$wid" "$(x_key "${word[1]}")" ;;
+        key)
+            # A key that ends the program may close the window before xdotool lets go of it.
+            if ! xdotool key --window "$wid" "$(x_key "${word[1]}")" 2>"$work/xdotool"; then
+                timeout 5 sh -c "while kill -0 $app 2>/dev/null; do sleep 0.1; done" ||
+                    fail "$name: xdotool failed: $(cat "$work/xdotool")"
+            fi
+            ;;
         mouse)
             # shellcheck disable=SC2046
             xdotool mousemove --window "$wid" $(x_point "${word[1]}" "${word[2]}" "$width" "$height")
@@ -167,21 +208,38 @@ window_run() {
         *) fail "$name: unknown step \"$line\"" ;;
         esac
     done
+    local status=0
+    if [ "$scripted_status" -eq 0 ]; then
+        # The last input ended the program, as it ended the scripted run, and the window closed.
+        wait "$app" || status=$?
+        app=""
+        [ "$status" -eq 0 ] || fail "$name: the program ended with status $status"
+        [ -z "$(xdotool search --name "^Nine Men.s Morris\$" 2>/dev/null)" ] ||
+            fail "$name: the window stayed open after the program ended"
+        return 0
+    fi
     kill -0 "$app" 2>/dev/null || fail "$name: the program ended early"
     kill -TERM "$(xdotool getwindowpid "$wid")"
-    local status=0
     wait "$app" || status=$?
     app=""
     [ "$status" -eq 0 ] || fail "$name: closed, the program ended with status $status"
 }
 
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 2100x1600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 timeout 10 sh -c "until [ -s '$work/display' ]; do sleep 0.1; done" || fail "Xvfb did not start"
 export DISPLAY=:$(head -1 "$work/display")
 timeout 10 sh -c 'until xdotool getmouselocation >/dev/null 2>&1; do sleep 0.1; done' ||
     fail "Xvfb does not answer"
 
-scripted_run vga "" "${steps_16[@]}"
-window_run vga "" "${steps_16[@]}"
+scripted_run mouse16 "" "${steps_16[@]}"
+window_run mouse16 2 "" "${steps_16[@]}"
+# Each keyboard run: its name, the adapter, the window's scale and the game's options. Sampled at
+# their middles, the pixels show their own colours unblended wherever each is at least twice as
+# large in the window as on the PC's screen: Hercules's 720 columns need three times 640.
+for run in "keys6 vga 2 K M" "keys0 hercules 3 K" "keys6-inverse cga 2 K I"; do
+    read -r name adapter scale options <<<"$run"
+    VELDAR_ADAPTER=$adapter scripted_run "$name" "$options" "${steps_keys[@]}"
+    VELDAR_ADAPTER=$adapter window_run "$name" "$scale" "$options" "${steps_keys[@]}"
+done
 echo "window play test: every step in the window as in the scripted run"
