@@ -145,14 +145,17 @@ TEST_F(AiTurnTest, RowTakesAHumanPieceWithItsMessage) {
     EXPECT_EQ(player_table_mismatch(), "");
 }
 
-// The top piece of the computer's store travels, one position after another, to its point.
+// The top piece of the computer's store travels, one position after another, to its point, and
+// the position learns of the placement only when the piece has arrived.
 TEST_F(AiTurnTest, PlacementSlidesFromTheStore) {
     set_position("... ... ... ...... ... ... ...", 9, 9);
     Sprite* moving = hand_stacks[SIDE_COMPUTER];
     std::vector<std::pair<int16_t, int16_t>> path{{moving->row, moving->col}};
+    std::string board_on_the_way;
     host.on_clock = [&] {
-        if (path.back() != std::make_pair(moving->row, moving->col))
-            path.emplace_back(moving->row, moving->col);
+        if (path.back() == std::make_pair(moving->row, moving->col)) return;
+        path.emplace_back(moving->row, moving->col);
+        board_on_the_way = board_text();
     };
     EXPECT_EQ(ai_computer_turn(), RESULT_NONE);
     path.emplace_back(moving->row, moving->col);
@@ -165,6 +168,7 @@ TEST_F(AiTurnTest, PlacementSlidesFromTheStore) {
     EXPECT_EQ(path.back(),
               std::make_pair(static_cast<int16_t>(point_centre_row[to] - piece_height / 2),
                              static_cast<int16_t>(point_centre_col[to] - piece_width / 2)));
+    EXPECT_EQ(board_on_the_way, "........................");
     EXPECT_EQ(pieces_in_hand[SIDE_COMPUTER], 8);
     EXPECT_EQ(player_table_mismatch(), "");
 }

@@ -28,7 +28,8 @@ const PhotographedGame photographed[] = {
      0, 1},
     {"mouse6", "cga", 6, true, 9, SIDE_HUMAN,
      "s:button_bar c:computer_slide p20 p16 p23 p0 p11 p18 p4 p12 p2 s:moving_buttons "
-     "m12-5 s:snap_back h12-8 s:drag u12-8 R s:resign_menu N D s:draw_menu Y s:i_accept k "
+     "h12-5 s:drag_toward_a_far_point u12-5 s:snapped_back h12-8 s:drag u12-8 R s:resign_menu N D "
+     "s:draw_menu Y s:i_accept k "
      "s:result_a_draw k",
      0, 0},
     {"keys0", "hercules", 0, false, 13, SIDE_COMPUTER,

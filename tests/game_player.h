@@ -11,8 +11,8 @@
 //   R, D, Y, N  the same in halves: open the dialog; answer it
 //   hA-B, uA-B  a step in halves: the mouse presses and drags halfway, then on and lets go; the
 //          keyboard chooses the piece, then gives the direction
-//   s:NAME a picture of the screen as it waits; c:NAME one of the computer's next slide in
-//          mid-flight; f:NAME one of the computer's framed row with its message
+//   s:NAME a picture of the screen as it waits; c:NAME a picture of the computer's next slide
+//          in mid-flight; f:NAME a picture of its next framed row with the row's message
 // A step to a point that is not a neighbour, with the mouse, snaps back.
 // The same record plays with the keyboard marker or the mouse, in every mode: the inputs are
 // worked out from the marker's point, the pointer's position and the layout when the action

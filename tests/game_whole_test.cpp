@@ -14,6 +14,7 @@ struct WholeGame {
     Side last_mover;
     const char* record;
     int16_t human_score, computer_score;
+    const char* message = nullptr; // the start of a message the game must have shown
 };
 
 const char HUMAN_BLOCKS[] = "p9 p11 p3 p13 p7 p2 p19 p17 p8 m17-16 m8-12 k k";
@@ -31,6 +32,9 @@ const char COMPUTER_OPENS_HUMAN_BLOCKS[] =
 // A resignation and a draw offer declined, then a draw offered and accepted ("I accept" waits).
 const char DRAW[] = "p20 p16 p23 p0 p11 p18 p4 p12 p2 m12-8 rn dn d k k";
 const char RESIGN_WHILE_PLACING[] = "p4 p5 r k";
+// Blocked on the first step after the nine placements: the computer, which opens, and the human.
+const char COMPUTER_BLOCKED_AT_ONCE[] = "p9 p18 p4 p20 p11 p14 p22 p8 p4 k k";
+const char HUMAN_BLOCKED_AT_ONCE[] = "p15 p21 p22 p21 p18 p19 p20 p15 p17 k k";
 
 const WholeGame whole_games[] = {
     {"HumanBlocksKeys16", "vga", 16, false, 13, SIDE_COMPUTER, HUMAN_BLOCKS, 1, 0},
@@ -47,6 +51,14 @@ const WholeGame whole_games[] = {
     {"DrawMouse0", "hercules", 0, true, 9, SIDE_HUMAN, DRAW, 0, 0},
     {"ResignWhilePlacingKeys16", "vga", 16, false, 9, SIDE_COMPUTER, RESIGN_WHILE_PLACING, 0, 1},
     {"ResignWhilePlacingMouse6", "cga", 6, true, 9, SIDE_COMPUTER, RESIGN_WHILE_PLACING, 0, 1},
+    {"ComputerBlockedAtOnceKeys16", "vga", 16, false, 13, SIDE_HUMAN, COMPUTER_BLOCKED_AT_ONCE, 1,
+     0, "I cannot move/"},
+    {"ComputerBlockedAtOnceMouse0", "hercules", 0, true, 13, SIDE_HUMAN, COMPUTER_BLOCKED_AT_ONCE,
+     1, 0, "I cannot move/"},
+    {"HumanBlockedAtOnceKeys6", "cga", 6, false, 13, SIDE_COMPUTER, HUMAN_BLOCKED_AT_ONCE, 0, 1,
+     "You cannot move/"},
+    {"HumanBlockedAtOnceMouse16", "vga", 16, true, 13, SIDE_COMPUTER, HUMAN_BLOCKED_AT_ONCE, 0, 1,
+     "You cannot move/"},
 };
 
 class WholeGameTest : public GameTest, public ::testing::WithParamInterface<WholeGame> {};
@@ -54,7 +66,12 @@ class WholeGameTest : public GameTest, public ::testing::WithParamInterface<Whol
 TEST_P(WholeGameTest, EndsWithItsScore) {
     const WholeGame& g = GetParam();
     start(g.adapters, g.mode, g.mouse);
+    bool shown = false;
+    host.on_wait = [&] {
+        if (g.message && panel_text().rfind(g.message, 0) == 0) shown = true;
+    };
     play(g.record, g.clock_step, g.last_mover);
+    EXPECT_EQ(shown, g.message != nullptr) << (g.message ? g.message : "");
     EXPECT_GT(host.clock_checks, 0) << "the table was never checked as the computer thought";
     EXPECT_EQ(score_human, g.human_score);
     EXPECT_EQ(score_computer, g.computer_score);

@@ -54,6 +54,7 @@ class ProgramTest : public ::testing::Test {
         // A step of 13 hundredths a read keeps the computer's search shallow and quick.
         s.clock_step = 13;
         pc_power_on(s);
+        games_played = 0; // the count lives for a run of the program: each run here is one
         std::string error;
         EXPECT_TRUE(host.load_text(script, "program script", error)) << error;
         pc_set_host(&host);
@@ -113,12 +114,12 @@ TEST_F(ProgramTest, TheFirstOpenerFollowsTheClock) {
 
 // A click at the middle of a panel line, or of button k of the button bar.
 std::string click_line(int16_t line) {
-    return "wait 5\nclick " + std::to_string(panel_row_top[line] + cell_height / 2) + " " +
+    return "click " + std::to_string(panel_row_top[line] + cell_height / 2) + " " +
            std::to_string((panel_left + panel_right) / 2) + "\n";
 }
 std::string click_button(int16_t k) {
-    return "wait 5\nclick " + std::to_string((button_edge_row[k] + button_edge_row[k + 1]) / 2) +
-           " " + std::to_string((button_left + button_right) / 2) + "\n";
+    return "click " + std::to_string((button_edge_row[k] + button_edge_row[k + 1]) / 2) + " " +
+           std::to_string((button_left + button_right) / 2) + "\n";
 }
 
 TEST_F(ProgramTest, WithAMouseTheMatchIsPlayedAndLeftByClicks) {
@@ -127,16 +128,12 @@ TEST_F(ProgramTest, WithAMouseTheMatchIsPlayedAndLeftByClicks) {
     gfx_set_mode(16);
     table_setup(0);
     std::string script = "key n\n" + click_button(0) + click_line(5) + // resign, and confirm
-                         "wait 5\nclick 10 10\nwait 5\nclick 10 10\nwait 5\nclick 10 10\nwait "
-                         "5\nclick 10 10\n" + // interlude
-                         click_line(7) +
-                         "key esc\n"; // "Exit"
+                         "click 10 10\n" +                             // "I win!"
+                         "click 10 10\nclick 10 10\nclick 10 10\n" +   // the interlude
+                         click_line(7) + "key esc\n";                  // "Exit", and goodbye
     host = WatchingHost{};
     EXPECT_EQ(run("vga", true, {"veldar"}, script), 0);
-    std::string all;
-    for (auto& p : host.panels)
-        all += p + "\n";
-    EXPECT_TRUE(shown("Score after 1 game://You 0,  Me 1")) << all << script;
+    EXPECT_TRUE(shown("Score after 1 game://You 0,  Me 1"));
     EXPECT_EQ(host.modes, (std::set<VideoMode>{16}));
 }
 

@@ -4,9 +4,9 @@
 // when the record is replayed, since the player never touches the search's random numbers.
 //
 //   game_record CLOCK_STEP LAST_MOVER ADAPTER MODE k|m RECORD...
-//   game_record CLOCK_STEP LAST_MOVER ADAPTER MODE k|m invent SEED w|s [MAX_ACTIONS]
+//   game_record CLOCK_STEP LAST_MOVER ADAPTER MODE k|m invent SEED w|s|b [MAX_ACTIONS]
 // With invent, w plays at random; s takes rows, blocks the computer's rows and hems its pieces
-// in. The made-up player reads the keyboard's help texts, so it plays with k.
+// in; b hems in its own. The made-up player reads the keyboard's help texts, so it plays with k.
 #include "game/game.h"
 #include "gfx/gfx.h"
 #include "table/colours.h"
@@ -21,7 +21,7 @@
 namespace {
 
 std::mt19937 rng;
-bool strong = true;
+char style = 's';
 
 int16_t steps_of(Side side) {
     int16_t n = 0, v = board_piece_value(side);
@@ -78,6 +78,16 @@ std::string action(char letter, int point) {
 std::vector<std::string> pending;
 bool refused = false;
 
+// The fewer ways the human's own pieces have, the better: a player that walls itself in.
+int hemmed_in_after(Point from, Point to) {
+    if (from != POINT_IN_HAND) Board[from] = 0;
+    Board[to] = 1;
+    int score = -steps_of(SIDE_HUMAN) * 10 + static_cast<int>(rng() % 8);
+    Board[to] = 0;
+    if (from != POINT_IN_HAND) Board[from] = 1;
+    return score;
+}
+
 std::string invent() {
     if (!pending.empty()) {
         std::string a = pending.back();
@@ -110,7 +120,9 @@ std::string invent() {
         if (!place && Board[from] != 1) continue;
         for (Point to = 0; to < POINT_COUNT; ++to) {
             if (Board[to] != 0 || (!place && !board_can_step(SIDE_HUMAN, from, to))) continue;
-            int s = strong ? score_after(from, to) : static_cast<int>(rng() % 1000);
+            int s = style == 's'   ? score_after(from, to)
+                    : style == 'b' ? hemmed_in_after(from, to)
+                                   : static_cast<int>(rng() % 1000);
             if (s <= best) continue;
             best = s;
             choice = action(place ? 'p' : 'm', place ? to : from);
@@ -142,9 +154,16 @@ int main(int argc, char** argv) {
     host.step = static_cast<uint32_t>(std::atoi(argv[1]));
     if (inventing) {
         rng.seed(static_cast<unsigned>(std::atoi(argv[7])));
-        strong = argv[8][0] == 's';
+        style = argv[8][0];
         size_t max_actions = argc > 9 ? static_cast<size_t>(std::atoi(argv[9])) : 400;
-        host.invent = [&] { return host.actions.size() >= max_actions ? "r" : invent(); };
+        host.invent = [&] {
+            // Resigning is open only at a placement or a step, never in a capture.
+            std::string a = invent();
+            if (host.actions.size() >= max_actions && (a[0] == 'p' || a[0] == 'm'))
+                return std::string("r");
+            if (host.actions.size() >= 4 * max_actions + 40) throw PcExit{4};
+            return a;
+        };
     } else {
         for (int i = 6; i < argc; ++i)
             host.play(argv[i]);
