@@ -232,8 +232,26 @@ export DISPLAY=:$(head -1 "$work/display")
 timeout 10 sh -c 'until xdotool getmouselocation >/dev/null 2>&1; do sleep 0.1; done' ||
     fail "Xvfb does not answer"
 
+# A probe file that cannot be written stops the program before it starts.
+status=0
+VELDAR_WINDOW_PROBE=$work/no/such/probe timeout -k 5 30 "$program" >"$work/out" 2>"$work/err" ||
+    status=$?
+[ "$status" -eq 2 ] || fail "an unwritable probe file gave status $status, not 2"
+[ "$(cat "$work/err")" = "veldar: VELDAR_WINDOW_PROBE=\"$work/no/such/probe\" cannot be written: \
+No such file or directory" ] || fail "an unwritable probe file gave the wrong message"
+
 scripted_run mouse16 "" "${steps_16[@]}"
-window_run mouse16 2 "" "${steps_16[@]}"
+VELDAR_WINDOW_PROBE=$work/probe window_run mouse16 2 "" "${steps_16[@]}"
+# The window's timing probe wrote the window's first drawing, then each picture shown: when, how
+# late after the screen changed (-1 when only the cursor blinked), and whether the program then
+# rested.
+head -1 "$work/probe" | grep -qE '^window [0-9]+$' || fail "the probe's first line is wrong"
+sed -n 2p "$work/probe" | grep -qE '^picture [0-9]+ [0-9]+ (busy|waiting)$' ||
+    fail "the probe's first picture is wrong: $(sed -n 2p "$work/probe")"
+grep -q ' waiting$' "$work/probe" || fail "the probe never saw the program rest"
+bad=$(tail -n +2 "$work/probe" | grep -cvE '^picture [0-9]+ (-1|[0-9]+) (busy|waiting)$' || true)
+[ "$bad" -eq 0 ] || fail "$bad lines of the probe are not pictures"
+[ "$(wc -l <"$work/probe")" -gt 20 ] || fail "the probe saw only $(wc -l <"$work/probe") lines"
 # Each keyboard run: its name, the adapter, the window's scale and the game's options. Sampled at
 # their middles, the pixels show their own colours unblended wherever each is at least twice as
 # large in the window as on the PC's screen: Hercules's 720 columns need three times 640.
