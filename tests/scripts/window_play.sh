@@ -71,7 +71,7 @@ steps_16=(
     "mouse 74 352" "press" "mouse 175 352" "release" "shot moved"
 )
 # A game played with the keyboard, from the title to the exit screen: placing with SPACE, the
-# arrows and ENTER, a resignation declined, a draw offered and accepted, the interlude, the
+# arrows and ENTER, keys typed ahead, a resignation declined, a draw offered and accepted, the interlude, the
 # score, and the exit screen in text mode with its blinking cursor, left with ESC.
 steps_keys=(
     "shot title"
@@ -80,6 +80,8 @@ steps_keys=(
     "key enter" "shot placed1"
     "key right" "key down" "shot marker"
     "key enter" "shot placed2"
+    # Two placings typed ahead, while the program draws, thinks and slides.
+    "key space" "key enter" "key space" "key enter" "shot typed-ahead"
     "key r" "shot resign-question"
     "key n" "shot carry-on"
     "key d" "shot draw-question"
