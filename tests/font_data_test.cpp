@@ -1,5 +1,5 @@
 // The generated font tables: the shapes the game's layout relies on, and sheets of every glyph
-// to look at.
+// pinned to their goldens.
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "gfx/font.h"
+#include "golden.h"
 #include "pc/rom_font.h"
 
 namespace {
@@ -200,7 +201,12 @@ struct Sheet {
     void set(int x, int y, uint8_t grey) {
         if (x >= 0 && x < width && y >= 0 && y < height) pixels[y * width + x] = grey;
     }
+    // Written scaled up to be looked at, and pinned at its own size to its golden.
     void write(const std::string& name, int scale) const {
+        std::vector<uint32_t> grey(pixels.begin(), pixels.end());
+        for (uint32_t& g : grey)
+            g *= 0x010101;
+        golden_expect("fonts/" + name.substr(0, name.size() - 4), width, height, grey.data());
         std::vector<uint8_t> big(width * scale * height * scale);
         for (int y = 0; y < height * scale; ++y)
             for (int x = 0; x < width * scale; ++x)
@@ -290,7 +296,7 @@ void write_stroke_sheet() {
     lines.write("font_stroke_text.png", 2);
 }
 
-TEST(FontData, WritesSheetsOfEveryGlyph) {
+TEST(FontData, SheetsOfEveryGlyphMatchTheirGoldens) {
     write_bitmap_sheet("font_rom_8x8.png", rom_font_8x8, 8, 256);
     write_bitmap_sheet("font_rom_8x14.png", rom_font_8x14, 14, 256);
     write_bitmap_sheet("font_game_8x8.png", font_8x8, 8, 129);

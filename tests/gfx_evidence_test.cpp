@@ -1,15 +1,24 @@
-// Sheets to look at: both bitmap fonts, the stroke font at many sizes, and a page of shapes,
-// all drawn in the 16-colour mode and written as PNG pictures of the monitor.
+// Sheets of both bitmap fonts, the stroke font at many sizes, and a page of shapes, all drawn in
+// the 16-colour mode, written as PNG pictures of the monitor and pinned to their goldens.
 #include "gfx/shapes.h"
 #include "gfx/text.h"
 #include "gfx_screen_fixture.h"
+#include "golden.h"
 
 #include <cmath>
 #include <cstdio>
 
 namespace {
 
-using Evidence = ScreenTest;
+class Evidence : public ScreenTest {
+  protected:
+    static void pin(const std::string& name) {
+        save_picture(name);
+        PcPicture picture;
+        video_picture(picture, false);
+        golden_expect("evidence/" + name, picture);
+    }
+};
 
 TEST_F(Evidence, BitmapFontSheet) {
     gfx_clear(1);
@@ -34,7 +43,7 @@ TEST_F(Evidence, BitmapFontSheet) {
                    "  ~tilde~ `grave` @#$%^&*_+-=<>?");
     for (int16_t colour = 0; colour < 16; colour++)
         gfx_string_8x14(290, int16_t(8 + colour * 39), colour, OP_REPLACE, "Abg");
-    save_picture("gfx_bitmap_fonts");
+    pin("gfx_bitmap_fonts");
 }
 
 TEST_F(Evidence, StrokeFontSheet) {
@@ -55,7 +64,7 @@ TEST_F(Evidence, StrokeFontSheet) {
     gfx_stroke_text(290, 20, 32, 600, 13, OP_REPLACE, symbols.c_str());
     gfx_stroke_text(340, 20, 40, 70, 15, OP_REPLACE, "Thin");
     gfx_stroke_text(340, 110, 40, 510, 15, OP_REPLACE, "Stretched wide");
-    save_picture("gfx_stroke_font");
+    pin("gfx_stroke_font");
 }
 
 TEST_F(Evidence, ShapesPage) {
@@ -84,7 +93,7 @@ TEST_F(Evidence, ShapesPage) {
     for (int16_t i = 0; i < 8; i++)
         gfx_line(int16_t(345 - i), int16_t(360 + i * 3), int16_t(345 - i * 5), int16_t(639 - i * 9),
                  15, OP_XOR);
-    save_picture("gfx_shapes");
+    pin("gfx_shapes");
 }
 
 } // namespace

@@ -1,20 +1,18 @@
 // Every glyph of the stroke font at the game's big-text sizes, in each mode, against the sheets
-// that were looked at and committed in tests/goldens. A glyph that changes, or a nib that leaves
-// a gap inside a thick stroke, shows as a differing pixel; the new sheet is written beside the
-// test output (each pixel tripled, to look at) so that it can be looked at and, if it is right,
-// committed in place of the old one.
+// that were looked at and committed in tests/golden/stroke. A glyph that changes, or a nib that
+// leaves a gap inside a thick stroke, shows as a differing pixel; the new sheet is written beside
+// the test output (also with each pixel tripled) so that it can be looked at and, if it is right,
+// made the golden with tools/update-goldens.
 #include "machine_fixture.h"
 
 #include "app/png_write.h"
 #include "gfx/font.h"
 #include "gfx/gfx.h"
 #include "gfx/text.h"
+#include "golden.h"
 #include "pc/video.h"
 
-#include <png.h>
-
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -88,23 +86,6 @@ std::filesystem::path output_dir() {
     return path;
 }
 
-const std::filesystem::path GOLDENS = VELDAR_GOLDEN_DIR;
-
-bool png_read(const std::filesystem::path& path, PcPicture& picture) {
-    png_image image;
-    std::memset(&image, 0, sizeof image);
-    image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, path.c_str())) return false;
-    image.format = PNG_FORMAT_BGRA;
-    picture.width = static_cast<int>(image.width);
-    picture.height = static_cast<int>(image.height);
-    picture.pixels.assign(size_t(picture.width) * picture.height, 0);
-    if (!png_image_finish_read(&image, nullptr, picture.pixels.data(), 0, nullptr)) return false;
-    for (uint32_t& p : picture.pixels)
-        p &= 0xFFFFFF;
-    return true;
-}
-
 void write_tripled(const std::filesystem::path& path, const PcPicture& picture) {
     const int width = picture.width * 3, height = picture.height * 3;
     std::vector<uint32_t> big(size_t(width) * height);
@@ -130,26 +111,14 @@ TEST_F(StrokeSheetTest, EveryGlyphMatchesItsSheet) {
             int16_t next = stroke_sheet_draw(sheet, code, 126);
             ASSERT_GT(next, code);
             code = next;
-            PcPicture drawn, golden;
+            PcPicture drawn;
             video_picture(drawn, false);
             std::string error;
             EXPECT_TRUE(png_write((output_dir() / name).string(), drawn.width, drawn.height,
                                   drawn.pixels.data(), error))
                 << error;
             write_tripled(output_dir() / ("big_" + name), drawn);
-            if (!png_read(GOLDENS / name, golden)) {
-                ADD_FAILURE() << "no golden sheet " << name;
-                continue;
-            }
-            ASSERT_EQ(golden.width, drawn.width);
-            ASSERT_EQ(golden.height, drawn.height);
-            for (size_t i = 0; i < drawn.pixels.size(); ++i) {
-                if (drawn.pixels[i] != golden.pixels[i]) {
-                    ADD_FAILURE() << "pixel (" << i / drawn.width << ", " << i % drawn.width
-                                  << ") differs from the golden sheet";
-                    break;
-                }
-            }
+            golden_expect("stroke/" + name.substr(0, name.size() - 4), drawn);
         }
     }
 }

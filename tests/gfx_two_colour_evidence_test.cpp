@@ -1,9 +1,11 @@
 // Pictures of the two-colour and Hercules screens as their monitors show them, written as PNGs
-// to be looked at: pages of lines, fills and images, of shapes, of text and of both bitmap fonts.
+// and pinned to their goldens: pages of lines, fills and images, of shapes, of text and of both
+// bitmap fonts.
 #include "app/png_write.h"
 #include "gfx/gfx.h"
 #include "gfx/shapes.h"
 #include "gfx/text.h"
+#include "golden.h"
 #include "pc/machine.h"
 #include "pc/video.h"
 
@@ -165,6 +167,7 @@ void snapshot(VideoMode mode, void (*draw)(), const char* name) {
     EXPECT_TRUE(png_write(output_dir() + "/" + name, picture.width, picture.height,
                           picture.pixels.data(), error))
         << error;
+    golden_expect("evidence/" + std::string(name).substr(0, std::string(name).size() - 4), picture);
 }
 
 TEST(GfxTwoColourEvidence, PagesInModes6And0) {

@@ -1,5 +1,7 @@
 // The picture the monitor shows: known pixels in the planar, CGA and Hercules layouts, the
-// palette and border, the text modes' cells and cursor; snapshots written to look at.
+// palette and border, the text modes' cells and cursor; snapshots written to look at, the text
+// screens pinned to goldens.
+#include "golden.h"
 #include "video_fixture.h"
 
 #include "app/png_write.h"
@@ -283,10 +285,12 @@ TEST_F(Picture, ColourTextSnapshot) {
     }
     bios(0x0200, 0, 0, 0x0700);
     snapshot(shot(true), "video_colour_text.png");
+    golden_expect("evidence/video_colour_text", shot(true));
     power_on("cga");
     for (int r = 0; r < 3; r++)
         put_text(0xB8000 + 160 * r, lines[r], 0x1E);
     snapshot(shot(true), "video_cga_text.png");
+    golden_expect("evidence/video_cga_text", shot(true));
 }
 
 TEST_F(Picture, GraphicsCharacterOutput) {

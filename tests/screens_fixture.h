@@ -3,9 +3,9 @@
 // next key. Pictures are compared with committed goldens pixel for pixel.
 #pragma once
 
-#include "app/png_write.h"
 #include "gfx/font.h"
 #include "gfx/gfx.h"
+#include "golden.h"
 #include "input/keyboard.h"
 #include "pc/video.h"
 #include "screens/instructions.h"
@@ -13,11 +13,8 @@
 #include "table_fixture.h"
 
 #include <gtest/gtest.h>
-#include <png.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -173,34 +170,10 @@ class ScreensTest : public TableTest {
         return stops;
     }
 
-    // The picture equals the committed golden tests/golden/NAME.png; when it does not, the
-    // picture is written to the test output directory to be looked at.
+    // The picture equals the committed golden tests/golden/NAME.png.
     static void expect_golden(const std::string& name) {
         PcPicture now;
         video_picture(now, false);
-        std::filesystem::path golden =
-            std::filesystem::path(__FILE__).parent_path() / "golden" / (name + ".png");
-        png_image image{};
-        image.version = PNG_IMAGE_VERSION;
-        std::vector<uint8_t> rgb;
-        bool read = png_image_begin_read_from_file(&image, golden.c_str()) != 0;
-        if (read) {
-            image.format = PNG_FORMAT_RGB;
-            rgb.resize(PNG_IMAGE_SIZE(image));
-            read = png_image_finish_read(&image, nullptr, rgb.data(), 0, nullptr) != 0;
-        }
-        bool same = read && int(image.width) == now.width && int(image.height) == now.height;
-        for (size_t i = 0; same && i < now.pixels.size(); ++i)
-            same = (uint32_t(rgb[3 * i]) << 16 | uint32_t(rgb[3 * i + 1]) << 8 | rgb[3 * i + 2]) ==
-                   now.pixels[i];
-        if (same) return;
-        const char* dir = std::getenv("VELDAR_TEST_OUTPUT");
-        std::filesystem::path out = dir ? dir : "build/test-output";
-        std::filesystem::create_directories(out);
-        out /= name + ".png";
-        std::string error;
-        png_write(out.string(), now.width, now.height, now.pixels.data(), error);
-        ADD_FAILURE() << "the picture differs from " << golden << (read ? "" : " (unreadable)")
-                      << "; it is written to " << out;
+        golden_expect(name, now);
     }
 };

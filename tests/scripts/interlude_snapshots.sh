@@ -5,14 +5,13 @@
 set -euo pipefail
 build=$(cd "$1" && pwd)
 source=$(cd "$(dirname "$0")/../.." && pwd)
-golden=$source/tests/golden
+source "$(dirname "$0")/lib/golden.sh"
 out=$build/test-output/interlude
 rm -rf "$out" && mkdir -p "$out" && cd "$out"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8}'; }
 same_pixels() {
-  [ -f "$2" ] || fail "no golden $2"
-  compare -metric AE "$1" "$2" null: 2> /dev/null || fail "$1 differs from $2"
+  "$build/tools/golden_png" compare "$1" "$2" || fail "$1 differs from $2"
 }
 
 "$build/tools/picture_draw" drawn.pbm
@@ -75,11 +74,11 @@ run_mode mode6_inverse cga I 640x200 640x200
 run_mode mode6_vga vga M 640x200 640x350
 run_mode mode0 hercules "" 720x348 720x350
 
-same_pixels mode16/screen2.png "$golden/interlude_picture_mode16.png"
-same_pixels mode16/screen3.png "$golden/interlude_share_mode16.png"
-same_pixels mode6/screen2.png "$golden/interlude_picture_mode6.png"
-same_pixels mode6_vga/screen2.png "$golden/interlude_picture_mode6.png"
-same_pixels mode0/screen2.png "$golden/interlude_picture_mode0.png"
-same_pixels mode16/typed.png "$golden/exit_screen_colour.png"
-same_pixels mode0/typed.png "$golden/exit_screen_mono.png"
-echo "interlude snapshots: all written to $out"
+golden_check mode16/screen2.png interlude_picture_mode16
+golden_check mode16/screen3.png interlude_share_mode16
+golden_check mode6/screen2.png interlude_picture_mode6
+same_pixels mode6_vga/screen2.png mode6/screen2.png
+golden_check mode0/screen2.png interlude_picture_mode0
+golden_check mode16/typed.png exit_screen_colour
+golden_check mode0/typed.png exit_screen_mono
+golden_finish "interlude snapshots"

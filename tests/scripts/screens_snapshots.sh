@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The title and every wait of the instructions, then the closing question, in every mode the
-# game runs in: the snapshots are there to be looked at.
+# game runs in, each the same picture as the real program's screen in its golden.
 set -euo pipefail
 build=$(cd "$1" && pwd)
+source "$(dirname "$0")/lib/golden.sh"
 out=$build/test-output/screens
 rm -rf "$out" && mkdir -p "$out" && cd "$out"
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -33,6 +34,7 @@ run_mode() {
   local count=0
   for f in "${name}"_*.png; do
     [ "$(png_size "$f")" = "$size" ] || fail "$f is $(png_size "$f"), not $size"
+    golden_same "$f" "program/${name}_keys_$(basename "${f#"${name}"_}" .png)"
     count=$((count + 1))
   done
   [ "$count" -eq 14 ] || fail "$name: $count snapshots, not the title, twelve waits and the question"
@@ -42,4 +44,4 @@ run_mode mode16 vga "" 640x350
 run_mode mode6 cga "" 640x200
 run_mode mode6_inverse vga I 640x200
 run_mode mode0 hercules "" 720x348
-echo "screens snapshots: all written to $out"
+golden_finish "screens snapshots"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The table as the game shows it, state by state, in every mode the drivers draw: the snapshots
-# are there to be looked at.
+# The table as the game shows it, state by state, in every mode the drivers draw, each snapshot
+# compared with its golden in tests/golden/table.
 set -euo pipefail
 build=$(cd "$1" && pwd)
+source "$(dirname "$0")/lib/golden.sh"
 out=$build/test-output/table
 rm -rf "$out" && mkdir -p "$out" && cd "$out"
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -48,6 +49,7 @@ SCRIPT
   [ ! -s "$name.err" ] || fail "$name: $(cat "$name.err")"
   for f in "${name}"_*.png; do
     [ "$(png_size "$f")" = "$size" ] || fail "$f is $(png_size "$f"), not $size"
+    golden_check "$f" "table/${f%.png}"
   done
   [ "$(ls "${name}"_*.png | wc -l)" -eq 9 ] || fail "$name: not all nine snapshots"
 }
@@ -56,4 +58,4 @@ run_mode mode16 vga "" 640x350 "199 560" "215 560"
 run_mode mode6 cga "" 640x200 "115 560" "125 560"
 run_mode mode6_inverse cga I 640x200 "115 560" "125 560"
 run_mode mode0 hercules "" 720x348 "199 620" "217 620"
-echo "table snapshots: all written to $out"
+golden_finish "table snapshots"
