@@ -174,8 +174,11 @@ window_run() {
     window_layout "$scale"
     # The host's pointer starts outside the window, where it moves nothing.
     xdotool mousemove 0 0
+    local clock=()
+    [ "${REAL_CLOCK:-}" = yes ] && clock=(-u VELDAR_CLOCK -u VELDAR_CLOCK_STEP)
     # shellcheck disable=SC2086
-    VELDAR_SCALE=$scale timeout -k 5 120 "$program" $options >"$work/out" 2>"$work/err" &
+    VELDAR_SCALE=$scale timeout -k 5 120 env "${clock[@]}" "$program" $options >"$work/out" \
+        2>"$work/err" &
     app=$!
     wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^Nine Men.s Morris\$" |
         head -1) || true
@@ -254,6 +257,11 @@ grep -q ' waiting$' "$work/probe" || fail "the probe never saw the program rest"
 bad=$(tail -n +2 "$work/probe" | grep -cvE '^picture [0-9]+ (-1|[0-9]+) (busy|waiting)$' || true)
 [ "$bad" -eq 0 ] || fail "$bad lines of the probe are not pictures"
 [ "$(wc -l <"$work/probe")" -gt 20 ] || fail "the probe saw only $(wc -l <"$work/probe") lines"
+# With the real clock, the instructions' demonstrations take their time, and the pictures they
+# end in are still those of the scripted run. (The side that opens the game, and so the table,
+# depends on the clock.)
+REAL_CLOCK=yes window_run mouse16 2 "" "${steps_16[@]:0:14}"
+
 # Each keyboard run: its name, the adapter, the window's scale and the game's options. Sampled at
 # their middles, the pixels show their own colours unblended wherever each is at least twice as
 # large in the window as on the PC's screen: Hercules's 720 columns need three times 640.
