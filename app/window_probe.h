@@ -8,7 +8,7 @@
 // cannot be written.
 bool window_probe_open();
 
-// The first drawing of the window, before any picture of the program.
+// The window's first drawing, with the program's picture if one has come by then.
 void window_probe_window_shown();
 
 // A picture of the program is on the screen. `change_known`: the screen changed no earlier
