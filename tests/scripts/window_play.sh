@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # The game itself in a real window under Xvfb, played with xdotool: the title, the instructions,
-# the question, and the opening of a game with clicks, a drag and keys. Every step is also run
-# headless from a script of the same input, and the window must show, pixel for pixel, what that
-# run's `shot` shows. Both runs use the same virtual clock, so the computer's replies (its depth,
-# and so its moves) are the same in both. Called with the build directory.
+# the question, and a game with clicks and drags in the 16-colour mode, and games with keys to
+# the exit screen in the two-colour modes and on Hercules. Every step is also run headless from a
+# script of the same input, and the window must show, pixel for pixel, what that run's `shot`
+# shows. Both runs use the same virtual clock, so the computer's replies (its depth, and so its
+# moves) are the same in both; the title and the instructions are played once more with the real
+# clock. Called with the build directory.
 set -euo pipefail
 
 build=$(cd "$1" && pwd)
@@ -71,8 +73,8 @@ steps_16=(
     "mouse 74 352" "press" "mouse 175 352" "release" "shot moved"
 )
 # A game played with the keyboard, from the title to the exit screen: placing with SPACE, the
-# arrows and ENTER, keys typed ahead, a resignation declined, a draw offered and accepted, the interlude, the
-# score, and the exit screen in text mode with its blinking cursor, left with ESC.
+# arrows and ENTER, keys typed ahead, a resignation declined, a draw offered and accepted, the
+# interlude, the score, and the exit screen in text mode with its blinking cursor, left with ESC.
 steps_keys=(
     "shot title"
     "key n" "shot table"
@@ -201,7 +203,8 @@ window_run() {
             ;;
         mouse)
             # shellcheck disable=SC2046
-            xdotool mousemove --window "$wid" $(x_point "${word[1]}" "${word[2]}" "$width" "$height")
+            xdotool mousemove --window "$wid" \
+                $(x_point "${word[1]}" "${word[2]}" "$width" "$height")
             ;;
         click)
             # shellcheck disable=SC2046
@@ -233,7 +236,8 @@ window_run() {
 Xvfb -displayfd 3 -screen 0 2100x1600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 timeout 10 sh -c "until [ -s '$work/display' ]; do sleep 0.1; done" || fail "Xvfb did not start"
-export DISPLAY=:$(head -1 "$work/display")
+DISPLAY=:$(head -1 "$work/display")
+export DISPLAY
 timeout 10 sh -c 'until xdotool getmouselocation >/dev/null 2>&1; do sleep 0.1; done' ||
     fail "Xvfb does not answer"
 
