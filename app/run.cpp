@@ -1,5 +1,6 @@
 #include "app/run.h"
 
+#include "app/record.h"
 #include "app/script_host.h"
 #include "app/window.h"
 #include "pc/machine.h"
@@ -15,7 +16,16 @@ int veldar_run(int (*program)(int argc, char** argv), int argc, char** argv) {
         return 2;
     }
     pc_power_on(settings);
-    if (settings.script.empty()) return window_run(program, argc, argv);
+    if (settings.script.empty()) {
+        if (!settings.record.empty() && !record_open(settings.record, argc, argv, error)) {
+            std::fprintf(stderr, "veldar: %s\n", error.c_str());
+            return 2;
+        }
+        int status = window_run(program, argc, argv);
+        if (record_close(false, error)) return status;
+        std::fprintf(stderr, "veldar: %s\n", error.c_str());
+        return 4;
+    }
     ScriptHost host;
     if (!host.load_file(settings.script, error)) {
         std::fprintf(stderr, "veldar: %s\n", error.c_str());

@@ -44,20 +44,31 @@ bool is_output(const ScriptCommand& c) {
     return c.kind == ScriptCommand::SHOT || c.kind == ScriptCommand::TEXT;
 }
 
+// A picture or a text that the next poll takes, whatever the program does.
+bool is_next_output(const ScriptCommand& c) {
+    return is_output(c) && c.at == 0;
+}
+
 } // namespace
 
-ScriptHost::Read ScriptHost::read_command(std::istream& in, long& line, ScriptCommand& command,
-                                          std::string& error) {
+ScriptHost::Read ScriptHost::read_command(std::istream& in, long& line, long& last_at,
+                                          ScriptCommand& command, std::string& error) {
     std::string& text = line_text_;
     std::string why;
     while (read_line(in, text)) {
         ++line;
         ScriptLine kind = script_parse_line(text, command, why);
         if (kind == SCRIPT_LINE_BLANK) continue;
+        if (kind == SCRIPT_LINE_COMMAND && command.at != 0 && command.at < last_at) {
+            kind = SCRIPT_LINE_BAD;
+            why = pc_quote(text) + ": poll " + std::to_string(command.at) + " comes before poll " +
+                  std::to_string(last_at) + " of an earlier line";
+        }
         if (kind == SCRIPT_LINE_BAD) {
             error = name_ + " line " + std::to_string(line) + ": " + why;
             return READ_BAD;
         }
+        if (command.at != 0) last_at = command.at;
         command.line = line;
         return READ_COMMAND;
     }
@@ -65,11 +76,11 @@ ScriptHost::Read ScriptHost::read_command(std::istream& in, long& line, ScriptCo
 }
 
 bool ScriptHost::check_all(std::istream& in, std::string& error) {
-    long line = 0;
+    long line = 0, last_at = 0;
     ScriptCommand command;
     Read read;
     do
-        read = read_command(in, line, command, error);
+        read = read_command(in, line, last_at, command, error);
     while (read == READ_COMMAND);
     return read == READ_END;
 }
@@ -78,6 +89,9 @@ void ScriptHost::start(const std::string& name, std::unique_ptr<std::istream> in
     name_ = name;
     in_ = std::move(in);
     line_ = 0;
+    last_at_ = 0;
+    polls_ = 0;
+    clock_given_ = 0;
     has_current_ = false;
     running_ = true;
     stopped_ = 0;
@@ -132,7 +146,7 @@ const ScriptCommand* ScriptHost::current() {
     if (has_current_) return &current_;
     if (!in_ || stopped_) return nullptr;
     std::string error;
-    switch (read_command(*in_, line_, current_, error)) {
+    switch (read_command(*in_, line_, last_at_, current_, error)) {
     case READ_COMMAND:
         has_current_ = true;
         return &current_;
@@ -193,15 +207,59 @@ void ScriptHost::press_key(uint16_t word, const ScriptCommand& command) {
                      name_.c_str(), command.line);
 }
 
+void ScriptHost::set_buttons(const ScriptCommand& c, PcPoll what) {
+    buttons_ = c.kind == ScriptCommand::PRESS ? buttons_ | c.button : buttons_ & ~c.button;
+    pc_mouse_buttons(buttons_);
+    if (c.kind == ScriptCommand::RELEASE) release_unseen_ = what != POLL_MOUSE;
+}
+
+// A command of its own poll, taken whether the program waits or not.
+void ScriptHost::run_at(const ScriptCommand& c) {
+    switch (c.kind) {
+    case ScriptCommand::KEY:
+        press_key(c.key, c);
+        break;
+    case ScriptCommand::MOUSE:
+        pc_mouse_place(c.row, c.col);
+        break;
+    case ScriptCommand::PRESS:
+    case ScriptCommand::RELEASE:
+        // The recorded program read the buttons as it read them then; none is held back.
+        set_buttons(c, POLL_MOUSE);
+        break;
+    default:
+        run_output(c);
+        break;
+    }
+}
+
 void ScriptHost::poll_input(PcPoll what) {
+    ++polls_;
     const ScriptCommand* c;
     while ((c = current()) &&
-           (is_output(*c) || (c->kind == ScriptCommand::WAIT && c->count == 0))) {
+           (is_next_output(*c) || (c->kind == ScriptCommand::WAIT && c->count == 0))) {
         if (is_output(*c)) run_output(*c);
         next();
     }
     if (!c) {
         waiting_for_ |= 1u << what;
+        return;
+    }
+    close_if_due();
+    if (c->at != 0) {
+        if (c->at < polls_) {
+            std::fflush(stdout);
+            std::fprintf(stderr,
+                         "veldar: %s line %ld: poll %ld has gone by; the program is at poll %ld\n",
+                         name_.c_str(), c->line, c->at, polls_);
+            stop(SCRIPT_REFUSED_STATUS);
+        }
+        for (; c && c->at == polls_ && !stopped_; c = current()) {
+            run_at(*c);
+            next();
+            rests_ = 0;
+            waiting_for_ = 0;
+        }
         return;
     }
     // This read shows the program a release made while it looked elsewhere; nothing more now.
@@ -232,9 +290,7 @@ void ScriptHost::poll_input(PcPoll what) {
         break;
     case ScriptCommand::PRESS:
     case ScriptCommand::RELEASE:
-        buttons_ = c->kind == ScriptCommand::PRESS ? buttons_ | c->button : buttons_ & ~c->button;
-        pc_mouse_buttons(buttons_);
-        if (c->kind == ScriptCommand::RELEASE) release_unseen_ = what != POLL_MOUSE;
+        set_buttons(*c, what);
         next();
         break;
     case ScriptCommand::CLICK:
@@ -254,15 +310,26 @@ void ScriptHost::poll_input(PcPoll what) {
         break;
     case ScriptCommand::SHOT:
     case ScriptCommand::TEXT:
+    case ScriptCommand::CLOCK:
+    case ScriptCommand::CLOSE:
         break;
     }
+}
+
+void ScriptHost::close_if_due() {
+    const ScriptCommand* c = current();
+    if (!c || c->kind != ScriptCommand::CLOSE) return;
+    next();
+    in_.reset();
+    std::fflush(stdout);
+    if (running_) dos_exit(0);
 }
 
 int ScriptHost::finish(int status) {
     running_ = false;
     if (stopped_) return status;
     const ScriptCommand* c;
-    while ((c = current()) && is_output(*c)) {
+    while ((c = current()) && is_next_output(*c)) {
         run_output(*c);
         if (stopped_) return stopped_;
         next();
@@ -279,6 +346,7 @@ int ScriptHost::finish(int status) {
 // between two of its reads. The rest can happen at any poll, as a key typed or a mouse moved
 // while the program looks elsewhere.
 bool ScriptHost::deliverable(const ScriptCommand& c, PcPoll what) const {
+    if (c.at != 0 || c.kind == ScriptCommand::CLOCK || c.kind == ScriptCommand::CLOSE) return false;
     bool press =
         c.kind == ScriptCommand::PRESS || (c.kind == ScriptCommand::CLICK && !release_pending_);
     return what != POLL_CLOCK && (!press || (what == POLL_MOUSE && !release_unseen_));
@@ -287,7 +355,12 @@ bool ScriptHost::deliverable(const ScriptCommand& c, PcPoll what) const {
 // The program rests when it finds nothing new; if the script can give it nothing either, the
 // run would never end.
 void ScriptHost::idle(PcPoll what) {
-    if (const ScriptCommand* c = current(); c && deliverable(*c, what)) return;
+    if (const ScriptCommand* c = current()) {
+        // The polls that count up to an `at` go on, as do the reads of a clock command.
+        if (deliverable(*c, what) || (c->at != 0 && what != POLL_CLOCK) ||
+            (c->kind == ScriptCommand::CLOCK && what == POLL_CLOCK))
+            return;
+    }
     waiting_for_ |= 1u << what;
     if (++rests_ >= RESTS_BEFORE_END) script_ended();
 }
@@ -298,6 +371,11 @@ void ScriptHost::script_ended() {
     if (!c)
         std::fprintf(stderr, "veldar: %s: the script has ended and the program is waiting for %s\n",
                      name_.c_str(), wanted(waiting_for_));
+    else if (c->kind == ScriptCommand::CLOCK)
+        std::fprintf(stderr,
+                     "veldar: %s line %ld: the clock is to be read next, but the program is "
+                     "waiting for %s\n",
+                     name_.c_str(), c->line, wanted(waiting_for_));
     else if (waiting_for_ & ~(1u << POLL_CLOCK))
         std::fprintf(stderr,
                      "veldar: %s line %ld: the button waits for the program to look at the "
@@ -311,6 +389,15 @@ void ScriptHost::script_ended() {
 }
 
 uint32_t ScriptHost::time_of_day() {
+    close_if_due();
+    if (const ScriptCommand* c = current(); c && c->kind == ScriptCommand::CLOCK) {
+        uint64_t later = static_cast<uint64_t>(c->step) * static_cast<uint64_t>(clock_given_);
+        clock_ = static_cast<uint32_t>((c->clock + later) % HUNDREDTHS_PER_DAY);
+        clock_started_ = true;
+        rests_ = 0;
+        if (++clock_given_ == c->count) clock_given_ = 0, next();
+        return clock_;
+    }
     if (!clock_started_) {
         clock_ = pc_settings.clock_start % HUNDREDTHS_PER_DAY;
         clock_started_ = true;

@@ -1,6 +1,7 @@
 // A scripted headless run: input comes from a script, one input command each time the program,
-// waiting, polls the keyboard or the mouse (a button press waits for a poll of the mouse),
-// and the clock is virtual, so a run goes the same way every time.
+// waiting, polls the keyboard or the mouse (a button press waits for a poll of the mouse), or
+// at the very poll an `at` names, as a recorded session does; and the clock is virtual, giving
+// the values of `clock` lines where the script has them, so a run goes the same way every time.
 //
 // The script language (its commands, when each is taken, and the exit statuses) is described
 // once, for users, in README.md under "Scripted headless runs"; a change here goes there too.
@@ -24,14 +25,17 @@ constexpr int SCRIPT_OUTPUT_FAILED_STATUS = 4;
 constexpr size_t SCRIPT_LINE_LIMIT = 8192;
 
 struct ScriptCommand {
-    enum Kind { KEY, TYPE, MOUSE, PRESS, RELEASE, CLICK, WAIT, SHOT, TEXT };
+    enum Kind { KEY, TYPE, MOUSE, PRESS, RELEASE, CLICK, WAIT, SHOT, TEXT, CLOCK, CLOSE };
     Kind kind = KEY;
     long line = 0;
     uint16_t key = 0;
     std::string text; // the characters to type, or the file to write
     int16_t row = 0, col = 0;
     uint8_t button = 1;
-    long count = 0;
+    long count = 0;     // polls to wait, or values of the clock
+    long at = 0;        // the poll, from 1, at which the command is taken; 0 when it waits
+    uint32_t clock = 0; // the first value the clock gives
+    uint32_t step = 0;  // and how far each next value is after the one before
 };
 
 enum ScriptLine { SCRIPT_LINE_BLANK, SCRIPT_LINE_COMMAND, SCRIPT_LINE_BAD };
@@ -62,7 +66,9 @@ class ScriptHost : public PcHost {
 
   private:
     enum Read { READ_COMMAND, READ_END, READ_BAD };
-    Read read_command(std::istream& in, long& line, ScriptCommand& command, std::string& error);
+    // `last_at` is the poll of the last `at` read, which the next may not go below.
+    Read read_command(std::istream& in, long& line, long& last_at, ScriptCommand& command,
+                      std::string& error);
     bool check_all(std::istream& in, std::string& error);
     void start(const std::string& name, std::unique_ptr<std::istream> in);
     const ScriptCommand* current();
@@ -72,11 +78,16 @@ class ScriptHost : public PcHost {
     bool deliverable(const ScriptCommand& c, PcPoll what) const;
     void run_output(const ScriptCommand& command);
     void press_key(uint16_t word, const ScriptCommand& command);
+    void set_buttons(const ScriptCommand& command, PcPoll what);
+    void run_at(const ScriptCommand& command);
     [[noreturn]] void script_ended();
+    // At a `close` line: the run ends as closing the window ends it.
+    void close_if_due();
 
     std::string name_;
     std::unique_ptr<std::istream> in_; // the rest of the script; null once it is used up
     long line_ = 0;                    // lines read so far
+    long last_at_ = 0;                 // the poll of the last `at` read
     std::string line_text_;            // the line last read, its room kept for the next
     ScriptCommand current_;
     bool has_current_ = false;
@@ -88,6 +99,8 @@ class ScriptHost : public PcHost {
     bool release_pending_ = false;
     bool release_unseen_ = false; // a release the program has not yet read
     uint8_t buttons_ = 0;
+    long polls_ = 0;       // keyboard and mouse polls so far, as `at` counts them
+    long clock_given_ = 0; // values of the current clock command already given
     uint32_t clock_ = 0;
     bool clock_started_ = false;
     unsigned waiting_for_ = 0; // which polls the program rested on since the last command

@@ -95,22 +95,34 @@ ScriptLine script_parse_line(std::string_view line, ScriptCommand& c, std::strin
     while (!rest.empty() && is_blank(rest.front()))
         rest.remove_prefix(1);
     if (rest.empty() || rest.front() == '#') return SCRIPT_LINE_BLANK;
-    size_t verb_end = 0;
-    while (verb_end < rest.size() && !is_blank(rest[verb_end]))
-        ++verb_end;
     const std::string_view whole = rest;
-    std::string_view verb = rest.substr(0, verb_end);
-    rest.remove_prefix(verb_end);
-    while (!rest.empty() && is_blank(rest.front()))
-        rest.remove_prefix(1);
-    std::array<std::string_view, 2> words;
-    size_t word_count = words_of(rest, words);
-
+    // The first word of what is left, taken off it.
+    auto take_word = [&rest]() {
+        size_t end = 0;
+        while (end < rest.size() && !is_blank(rest[end]))
+            ++end;
+        std::string_view word = rest.substr(0, end);
+        rest.remove_prefix(end);
+        while (!rest.empty() && is_blank(rest.front()))
+            rest.remove_prefix(1);
+        return word;
+    };
     auto bad = [&](const std::string& reason) {
         why = pc_quote(whole) + ": " + reason;
         return SCRIPT_LINE_BAD;
     };
     c = ScriptCommand{};
+    std::string_view verb = take_word();
+    if (verb == "at") {
+        if (!parse_number(take_word(), 1, 999999999, c.at))
+            return bad("at needs a poll number, 1 to 999999999, and a command");
+        verb = take_word();
+        if (verb != "key" && verb != "mouse" && verb != "press" && verb != "release" &&
+            verb != "shot" && verb != "text")
+            return bad("at takes key, mouse, press, release, shot or text");
+    }
+    std::array<std::string_view, 3> words;
+    size_t word_count = words_of(rest, words);
     if (verb == "key") {
         c.kind = ScriptCommand::KEY;
         if (rest.empty()) return bad("key needs a character, a key name or a hex key word");
@@ -145,6 +157,29 @@ ScriptLine script_parse_line(std::string_view line, ScriptCommand& c, std::strin
         c.kind = verb == "shot" ? ScriptCommand::SHOT : ScriptCommand::TEXT;
         if (rest.empty()) return bad(std::string(verb) + " needs a file name");
         c.text = rest;
+    } else if (verb == "close") {
+        c.kind = ScriptCommand::CLOSE;
+        if (!rest.empty()) return bad("close takes nothing after it");
+    } else if (verb == "clock") {
+        c.kind = ScriptCommand::CLOCK;
+        c.count = 1;
+        long value = 0, step = 0;
+        const char* usage = "clock needs a time in hundredths, 0 to 8639999, then +STEP and xCOUNT "
+                            "if it gives more than one";
+        if (word_count < 1 || word_count > 3 || !parse_number(words[0], 0, 8639999, value))
+            return bad(usage);
+        size_t next = 1;
+        if (next < word_count && words[next].front() == '+') {
+            if (!parse_number(words[next].substr(1), 0, 8639999, step)) return bad(usage);
+            ++next;
+        }
+        if (next < word_count && words[next].front() == 'x') {
+            if (!parse_number(words[next].substr(1), 1, 100000000, c.count)) return bad(usage);
+            ++next;
+        }
+        if (next != word_count) return bad(usage);
+        c.clock = static_cast<uint32_t>(value);
+        c.step = static_cast<uint32_t>(step);
     } else {
         return bad("unknown command");
     }

@@ -1,5 +1,6 @@
 #include "app/window.h"
 
+#include "app/record.h"
 #include "app/window_canvas.h"
 #include "app/window_host.h"
 #include "app/window_keys.h"
@@ -8,6 +9,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -17,6 +19,9 @@ namespace {
 
 // Room left on the desktop for the window's title bar when the scale is picked.
 constexpr int DECORATION = 40;
+constexpr const char* TITLE = "Nine Men's Morris";
+// How long the title says where a screenshot went.
+constexpr Uint32 TITLE_NOTE_MS = 4000;
 
 // The window and what it shows. Only the main thread touches it.
 struct Screen {
@@ -33,6 +38,8 @@ struct Screen {
     // The motion event that the warp itself causes is not the player's.
     bool warp_echo = false;
     int warp_x = 0, warp_y = 0;
+    bool title_noted = false; // the title says where a screenshot went, until title_back
+    Uint32 title_back = 0;
     // For the timing probe: whether the window has been drawn, and what came with the picture
     // that waits to be drawn.
     bool drawn_once = false;
@@ -41,6 +48,15 @@ struct Screen {
     std::chrono::steady_clock::time_point changed;
     bool waiting = false;
 };
+
+// The recording ends with the process: what it still holds is written first. 1 when it is
+// whole.
+int window_recording_written() {
+    std::string error;
+    if (record_close(true, error)) return 1;
+    std::fprintf(stderr, "veldar: %s\n", error.c_str());
+    return 0;
+}
 
 // Status 2, as for any machine that cannot be set up: 1 belongs to the program's start-up checks.
 [[noreturn]] void window_fail(const char* what) {
@@ -53,7 +69,7 @@ struct Screen {
 // asked to stop, so the process ends here and now.
 [[noreturn]] void window_closed() {
     std::fflush(stdout);
-    std::_Exit(0);
+    std::_Exit(window_recording_written() ? 0 : 4);
 }
 
 // The largest scale whose window fits the desktop, or 0 when the desktop's size is unknown.
@@ -96,8 +112,7 @@ void window_open(Screen& s) {
     window_size_for_scale(window_scale(), w, h);
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (pc_settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    s.window = SDL_CreateWindow("Nine Men's Morris", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                w, h, flags);
+    s.window = SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (s.window == nullptr) window_fail("cannot open a window");
     if (!window_canvas_open(s.canvas, s.window)) window_fail("cannot draw in the window");
     SDL_StopTextInput();
@@ -217,6 +232,15 @@ void window_event(Screen& s, WindowShared& shared, const SDL_Event& e) {
     case SDL_KEYDOWN: {
         SDL_Scancode code = e.key.keysym.scancode;
         uint16_t mod = e.key.keysym.mod;
+        // The PC's keyboard has no F12: the host keeps it for screenshots.
+        if (code == SDL_SCANCODE_F12) {
+            if (!e.key.repeat) {
+                std::lock_guard<std::mutex> hold(shared.lock);
+                shared.shot_wanted = true;
+                shared.changed.notify_all();
+            }
+            break;
+        }
         if ((mod & KMOD_ALT) && (code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER)) {
             if (!e.key.repeat) {
                 bool full = SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN;
@@ -262,8 +286,10 @@ int window_serve(WindowShared& shared) {
     int status = 0;
     for (;;) {
         bool ended = false, arrived = false;
+        std::string said;
         {
             std::lock_guard<std::mutex> hold(shared.lock);
+            std::swap(said, shared.shot_said);
             if (shared.picture_new) {
                 std::swap(shared.picture, s.shown);
                 shared.picture_new = false;
@@ -287,10 +313,23 @@ int window_serve(WindowShared& shared) {
         }
         if (ended) break;
         if (arrived) s.dirty = true;
+        if (!said.empty()) {
+            SDL_SetWindowTitle(s.window, (std::string(TITLE) + ": " + said).c_str());
+            s.title_noted = true;
+            s.title_back = SDL_GetTicks() + TITLE_NOTE_MS;
+        }
+        if (s.title_noted && SDL_TICKS_PASSED(SDL_GetTicks(), s.title_back)) {
+            SDL_SetWindowTitle(s.window, TITLE);
+            s.title_noted = false;
+        }
         if (s.warp_pending && s.exposed && s.shown.width > 0) window_warp(s);
         if (s.dirty) window_draw(s);
         SDL_Event e;
-        if (SDL_WaitEvent(&e)) {
+        // A wait of -1 has no end; the title, once noted, must come back in time.
+        int timeout = -1;
+        if (s.title_noted)
+            timeout = std::max(0, static_cast<Sint32>(s.title_back - SDL_GetTicks()));
+        if (SDL_WaitEventTimeout(&e, timeout)) {
             window_event(s, shared, e);
             while (SDL_PollEvent(&e))
                 window_event(s, shared, e);

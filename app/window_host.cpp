@@ -1,8 +1,12 @@
 #include "app/window_host.h"
 
+#include "app/png_write.h"
+#include "app/record.h"
+
 #include <SDL.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <thread>
 #include <vector>
 
@@ -17,11 +21,23 @@ constexpr auto BLINK_HALF = std::chrono::milliseconds(267);
 // the real clock always ends at its next tick.
 constexpr auto REST = std::chrono::milliseconds(60);
 constexpr uint32_t DAY = 24u * 60 * 60 * 100;
+constexpr int SHOT_NAMES = 9999;
 
 int text_mode_shown() {
     uint8_t mode = video_bios_mode();
     if (mode == 7) return video_hercules_graphics_shown() ? 0 : 1;
     return mode <= 3 ? 1 : 0;
+}
+
+// The first of veldar-0001.png, veldar-0002.png, ... that is not there yet; empty if none is free.
+std::string free_shot_name() {
+    for (int n = 1; n <= SHOT_NAMES; ++n) {
+        char name[32];
+        std::snprintf(name, sizeof name, "veldar-%04d.png", n);
+        std::error_code ec;
+        if (!std::filesystem::exists(name, ec) && !ec) return name;
+    }
+    return "";
 }
 
 } // namespace
@@ -36,14 +52,18 @@ void window_wake(WindowShared& shared) {
 
 WindowHost::WindowHost(WindowShared& shared)
     : shared_(shared), started_(Clock::now()), published_(started_),
-      virtual_time_(pc_settings.clock_start % DAY), looked_at_(started_) {}
+      virtual_time_(pc_settings.clock_start % DAY), looked_at_(started_),
+      recording_(record_active()) {}
 
 void WindowHost::poll_input(PcPoll what) {
     publish(false);
+    if (recording_) record_poll();
     std::vector<WindowInput> taken;
+    bool shot = false;
     {
         std::lock_guard<std::mutex> hold(shared_.lock);
         seen_arrivals_ = shared_.arrivals;
+        std::swap(shot, shared_.shot_wanted);
         // A button change reaches the driver only when the program reads the mouse, one change
         // per read, and the mouse input after it waits for the next read: a press and its
         // release both reach the program even when they came between two of its reads, and a
@@ -63,19 +83,47 @@ void WindowHost::poll_input(PcPoll what) {
             it = shared_.input.erase(it);
         }
     }
+    // The picture of this poll, before its input, as a replay takes it.
+    if (shot) save_shot();
     for (const WindowInput& in : taken) {
         switch (in.kind) {
         case WindowInput::KEY:
+            if (recording_) record_key(in.key);
             pc_key_press(in.key);
             break;
         case WindowInput::PLACE:
+            if (recording_) record_place(in.row, in.col);
             pc_mouse_place(in.row, in.col);
             break;
         case WindowInput::BUTTONS:
+            if (recording_) record_buttons(in.buttons);
             pc_mouse_buttons(in.buttons);
             break;
         }
     }
+}
+
+void WindowHost::save_shot() {
+    std::string name = free_shot_name();
+    std::string said;
+    if (name.empty()) {
+        said = "no screenshot: veldar-0001.png to veldar-9999.png are all taken";
+    } else {
+        PcPicture picture;
+        video_picture(picture, true);
+        std::string error;
+        std::error_code ec;
+        std::filesystem::path where = std::filesystem::absolute(name, ec);
+        if (png_write(name, picture.width, picture.height, picture.pixels.data(), error)) {
+            said = "saved " + (ec ? name : where.string());
+            if (recording_) record_shot(name);
+        } else {
+            said = "no screenshot: " + name + ": " + error;
+        }
+    }
+    std::lock_guard<std::mutex> hold(shared_.lock);
+    shared_.shot_said = said;
+    window_wake(shared_);
 }
 
 void WindowHost::idle(PcPoll what) {
@@ -90,7 +138,7 @@ void WindowHost::idle(PcPoll what) {
         std::unique_lock<std::mutex> hold(shared_.lock);
         shared_.changed.wait_until(hold, until, [&] {
             // New input, or mouse input held back for this read of the mouse.
-            return shared_.arrivals != seen_arrivals_ ||
+            return shared_.arrivals != seen_arrivals_ || shared_.shot_wanted ||
                    (what == POLL_MOUSE && !shared_.input.empty());
         });
         // Each arrival ends one rest: input that this poll does not take waits for its own.
@@ -103,9 +151,12 @@ void WindowHost::idle(PcPoll what) {
 uint32_t WindowHost::time_of_day() {
     // The computer's search reads only the clock: the screen must follow it meanwhile.
     publish(false);
-    if (!pc_settings.virtual_clock) return pc_real_time_of_day();
     uint32_t now = virtual_time_;
-    virtual_time_ = (virtual_time_ + pc_settings.clock_step) % DAY;
+    if (pc_settings.virtual_clock)
+        virtual_time_ = (virtual_time_ + pc_settings.clock_step) % DAY;
+    else
+        now = pc_real_time_of_day();
+    if (recording_) record_clock(now);
     return now;
 }
 

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <deque>
 #include <mutex>
+#include <string>
 
 // One piece of input on its way from the window to the machine.
 struct WindowInput {
@@ -39,6 +40,8 @@ struct WindowShared {
     int16_t warp_row = 0, warp_col = 0;
     bool program_ended = false;
     int status = 0;
+    bool shot_wanted = false; // the screenshot key was pressed
+    std::string shot_said;    // where the screenshot went, or why it did not, for the title
 };
 
 // Wakes the window's thread, wherever it waits. Call with `lock` held.
@@ -63,6 +66,8 @@ class WindowHost : public PcHost {
     // Notes when the screen may first have changed since the picture was last handed over: no
     // earlier than the host's previous look at it.
     void note_change(std::chrono::steady_clock::time_point now);
+    // Saves the picture as the scripted `shot` takes it, in the current folder.
+    void save_shot();
 
     WindowShared& shared_;
     PcPicture rendered_;
@@ -77,4 +82,5 @@ class WindowHost : public PcHost {
     bool change_known_ = false;
     std::chrono::steady_clock::time_point changed_;
     uint32_t seen_arrivals_ = 0;
+    bool recording_ = false;
 };

@@ -25,6 +25,7 @@ struct PcSettings {
 
     // Scripted headless runs.
     std::string script; // file of commands; empty for a run in a window
+    std::string record; // file into which a session in the window is recorded as a script
     bool virtual_clock = false;
     uint32_t clock_start = 12u * 60 * 60 * 100; // hundredths since midnight
     uint32_t clock_step = 1;                    // hundredths the clock moves at each read

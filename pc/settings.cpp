@@ -176,5 +176,14 @@ bool pc_settings_from_env(PcSettings& s, std::string& error) {
         s.script = script;
         s.virtual_clock = true;
     }
+    if (const char* record = std::getenv("VELDAR_RECORD")) {
+        s.record = record;
+        // A scripted run is its own record already.
+        if (!s.script.empty() || s.record.empty()) {
+            error = std::string("VELDAR_RECORD=") + pc_quote(record) +
+                    ": expected a file to record a session in the window, without VELDAR_SCRIPT";
+            return false;
+        }
+    }
     return true;
 }

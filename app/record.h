@@ -1,0 +1,26 @@
+// Recording a session in the window as a script that replays it: every input at the poll of the
+// keyboard or the mouse where it reached the program, and every value the program read from the
+// clock, which decides how deep the computer searches.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// Starts the recording into `path`, with a comment naming the program's arguments; false and
+// a message when the file cannot be made.
+bool record_open(const std::string& path, int argc, char** argv, std::string& error);
+int record_active();
+
+// What the program's thread saw. The polls are numbered from 1, as the script's `at` counts them.
+void record_poll();
+void record_key(uint16_t word);
+void record_place(int16_t row, int16_t col);
+void record_buttons(uint8_t buttons);
+void record_clock(uint32_t hundredths);
+// A screenshot saved under this name at the current poll.
+void record_shot(const std::string& name);
+
+// Writes what is still held and closes the file; from any thread, also while the program's
+// thread records. When the window was closed, the recording ends with a `close`, so that the
+// replay ends there too. False and a message when the recording could not be written whole.
+bool record_close(bool window_closed, std::string& error);

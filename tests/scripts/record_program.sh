@@ -1,0 +1,96 @@
+#!/usr/bin/env bash
+# The whole program recorded in the real window under Xvfb, played with the keyboard on the
+# real clock: the question of the instructions, three moves, a draw offered and taken, the
+# interlude and the exit screen, with the screenshot key pressed at each. Replayed headless, the
+# recording must take every screenshot again, the same, and end where the window was closed.
+set -euo pipefail
+build=$(cd "$1" && pwd)
+out=${VELDAR_TEST_OUTPUT:-$build/test-output}/record_program
+rm -rf "$out" && mkdir -p "$out/window" "$out/replay"
+work=$(mktemp -d)
+xvfb=""
+app=""
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "record program test: $*" >&2
+    [ -s "$work/err" ] && sed 's/^/  stderr: /' "$work/err" >&2
+    exit 1
+}
+for tool in Xvfb xdotool; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (tools/install-deps installs it)"
+done
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+unset VELDAR_SCALE VELDAR_FULLSCREEN VELDAR_SCRIPT VELDAR_CLOCK VELDAR_CLOCK_STEP SDL_VIDEODRIVER
+
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+timeout 10 sh -c "until [ -s '$work/display' ]; do sleep 0.1; done" || fail "Xvfb did not start"
+export DISPLAY=:$(head -1 "$work/display")
+timeout 10 sh -c 'until xdotool getmouselocation >/dev/null 2>&1; do sleep 0.1; done' ||
+    fail "Xvfb does not answer"
+
+session=$out/session.script
+(cd "$out/window" && VELDAR_RECORD=$session exec timeout -k 5 120 "$build/veldar" K \
+    >"$work/out" 2>"$work/err") &
+app=$!
+wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^Nine Men.s Morris\$" | head -1) ||
+    true
+[ -n "$wid" ] || fail "no window appeared"
+shots=0
+# F12, once the title says the screenshot was saved the keys, each given time to reach the
+# program; the pause after lets the computer answer.
+step() {
+    local pause=$1 key name title=""
+    shift
+    shots=$((shots + 1))
+    name=$(printf 'veldar-%04d.png' "$shots")
+    xdotool key --window "$wid" F12
+    for _ in $(seq 200); do
+        title=$(xdotool getwindowname "$wid")
+        [ "$title" = "Nine Men's Morris: saved $out/window/$name" ] && break
+        sleep 0.1
+    done
+    [ "$title" = "Nine Men's Morris: saved $out/window/$name" ] ||
+        fail "after F12 the title says \"$title\""
+    for key in "$@"; do
+        sleep 0.5
+        xdotool key --window "$wid" "$key"
+    done
+    sleep "$pause"
+}
+sleep 1.5
+step 1 n
+step 2 Return
+step 3 Down Return
+step 3 space Return
+step 3 Up Return
+step 1 d
+step 2 y
+step 2 Return
+step 1 Return
+step 1
+kill -TERM "$(xdotool getwindowpid "$wid")"
+status=0
+wait "$app" || status=$?
+app=""
+[ "$status" -eq 0 ] || fail "the recorded session ended with status $status"
+[ ! -s "$work/err" ] || fail "the recorded session complained"
+[ "$(ls "$out/window" | wc -l)" -eq "$shots" ] || fail "the window saved $(ls "$out/window")"
+[ "$(tail -1 "$session")" = close ] || fail "the recording does not end with close"
+
+status=0
+(cd "$out/replay" && VELDAR_SCRIPT=$session exec timeout -k 5 60 "$build/veldar" K) \
+    >"$work/out" 2>"$work/err" || status=$?
+[ "$status" -eq 0 ] || fail "the replay ended with status $status"
+[ ! -s "$work/err" ] || fail "the replay complained"
+for shot in "$out"/window/*.png; do
+    cmp -s "$shot" "$out/replay/${shot##*/}" || fail "the replay's ${shot##*/} differs"
+done
+[ "$(ls "$out/replay" | wc -l)" -eq "$shots" ] || fail "the replay saved $(ls "$out/replay")"
+echo "record program test: $shots screenshots replayed the same from $(stat -c %s "$session") bytes"

@@ -1,0 +1,152 @@
+#!/usr/bin/env bash
+# A game played in the real window under Xvfb with the mouse, on the real clock, recorded with
+# VELDAR_RECORD; the screenshot key saves the picture in the middle of it. Replayed headless,
+# the recording must bring the game to the very same picture at the very same poll.
+set -euo pipefail
+build=$(cd "$1" && pwd)
+demo=$build/tests/game_demo
+out=${VELDAR_TEST_OUTPUT:-$build/test-output}/record_replay
+rm -rf "$out" && mkdir -p "$out/window" "$out/replay"
+work=$(mktemp -d)
+xvfb=""
+app=""
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "record replay test: $*" >&2
+    for f in "$work/err" "$out/replay.err"; do
+        [ -s "$f" ] && sed 's/^/  stderr: /' "$f" >&2
+    done
+    exit 1
+}
+for tool in Xvfb xdotool /usr/bin/import /usr/bin/convert; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (tools/install-deps installs it)"
+done
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+unset VELDAR_SCALE VELDAR_FULLSCREEN VELDAR_SCRIPT VELDAR_CLOCK VELDAR_CLOCK_STEP SDL_VIDEODRIVER
+
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+timeout 10 sh -c "until [ -s '$work/display' ]; do sleep 0.1; done" || fail "Xvfb did not start"
+export DISPLAY=:$(head -1 "$work/display")
+timeout 10 sh -c 'until xdotool getmouselocation >/dev/null 2>&1; do sleep 0.1; done' ||
+    fail "Xvfb does not answer"
+
+session=$out/session.script
+(cd "$out/window" && VELDAR_RECORD=$session exec timeout -k 5 120 "$demo" >"$work/out" 2>"$work/err") &
+app=$!
+wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^Nine Men.s Morris\$" | head -1) ||
+    true
+[ -n "$wid" ] || fail "no window appeared"
+
+# Where picture pixel (row, col) of 640 x 350 lies in the window: the 4:3 monitor in the middle,
+# a border of 1/32 on each side.
+eval "$(xdotool getwindowgeometry --shell "$wid")"
+mon_w=$((WIDTH < HEIGHT * 4 / 3 ? WIDTH : HEIGHT * 4 / 3))
+mon_h=$((mon_w * 3 / 4))
+left=$(((WIDTH - mon_w) / 2 + mon_w / 32))
+top=$(((HEIGHT - mon_h) / 2 + mon_h / 32))
+at_pixel() {
+    echo $((left + (mon_w - mon_w / 16) * $2 / 640 + 1)) $((top + (mon_h - mon_h / 16) * $1 / 350 + 1))
+}
+board_colour() {
+    local xy
+    xy=($(at_pixel 100 81))
+    /usr/bin/import -window "$wid" "$work/look.png"
+    /usr/bin/convert "$work/look.png" -depth 8 -format "%[hex:p{${xy[0]},${xy[1]}}]" info:
+}
+for _ in $(seq 50); do
+    [ "$(board_colour)" = "00AA00" ] && break
+    sleep 0.2
+done
+[ "$(board_colour)" = "00AA00" ] || fail "the table did not reach the window"
+
+# Three pieces placed with the pointer, the computer answering each on the real clock, and a
+# key that the game reads and passes over.
+for point in "175 96" "275 352" "75 224"; do
+    xdotool mousemove --window "$wid" $(at_pixel $point)
+    sleep 0.3
+    xdotool click --window "$wid" 1
+    sleep 2.5
+    xdotool key --window "$wid" x
+done
+xdotool mousemove --window "$wid" $(at_pixel 300 500)
+sleep 0.5
+xdotool key --window "$wid" F12
+title=""
+# The picture is taken when the program next looks at the mouse: after the search, at worst.
+for _ in $(seq 200); do
+    title=$(xdotool getwindowname "$wid")
+    [ "$title" != "Nine Men's Morris" ] && break
+    sleep 0.1
+done
+[ "$title" = "Nine Men's Morris: saved $out/window/veldar-0001.png" ] ||
+    fail "the title says \"$title\""
+kill -TERM "$(xdotool getwindowpid "$wid")"
+status=0
+wait "$app" || status=$?
+app=""
+[ "$status" -eq 0 ] || fail "the recorded session ended with status $status"
+[ ! -s "$work/err" ] || fail "the recorded session complained"
+[ -s "$out/window/veldar-0001.png" ] || fail "the screenshot key saved nothing"
+
+grep -q '^clock [0-9]* x[0-9]*$' "$session" || fail "the recording holds no run of clock values"
+grep -Eq '^at [0-9]+ press left$' "$session" || fail "the recording holds no press"
+grep -Eq '^at [0-9]+ key 2d78$' "$session" || fail "the recording holds no key"
+grep -Eq '^at [0-9]+ shot veldar-0001.png$' "$session" || fail "the recording holds no screenshot"
+size=$(stat -c %s "$session")
+[ "$size" -lt 40000 ] || fail "the recording takes $size bytes"
+
+status=0
+(cd "$out/replay" && VELDAR_SCRIPT=$session exec timeout -k 5 60 "$demo") >"$out/replay.out" \
+    2>"$out/replay.err" || status=$?
+[ "$status" -eq 0 ] || fail "the replay ended with status $status"
+cmp -s "$out/window/veldar-0001.png" "$out/replay/veldar-0001.png" ||
+    fail "the replay's picture differs from the window's"
+# A recording that cannot be made stops the machine before the window opens; one that cannot be
+# written whole is said so as the window closes, with status 4.
+status=0
+VELDAR_RECORD=$work/no/such.script timeout -k 5 30 "$demo" >"$work/out" 2>"$work/err" || status=$?
+[ "$status" -eq 2 ] || fail "a recording into no folder ended with status $status"
+[ "$(cat "$work/err")" = "veldar: the recording $work/no/such.script cannot be made: No such file or directory" ] ||
+    fail "a recording into no folder said $(cat "$work/err")"
+VELDAR_RECORD=/dev/full timeout -k 5 60 "$demo" >"$work/out" 2>"$work/err" &
+app=$!
+wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^Nine Men.s Morris\$" | head -1) ||
+    true
+[ -n "$wid" ] || fail "no window appeared for the recording into /dev/full"
+sleep 1
+kill -TERM "$(xdotool getwindowpid "$wid")"
+status=0
+wait "$app" || status=$?
+app=""
+[ "$status" -eq 4 ] || fail "the recording into /dev/full ended with status $status"
+[ "$(cat "$work/err")" = "veldar: the recording /dev/full could not be written: No space left on device" ] ||
+    fail "the recording into /dev/full said $(cat "$work/err")"
+
+# A recording broken by hand is refused before the program starts, naming its line.
+refused() {
+    local broken=$out/broken.script status=0
+    sed "$1" "$session" >"$broken"
+    rm -rf "$out/broken" && mkdir "$out/broken"
+    (cd "$out/broken" && VELDAR_SCRIPT=$broken exec timeout -k 5 60 "$demo") >"$work/out" \
+        2>"$work/err" || status=$?
+    [ "$status" -eq 2 ] || fail "the recording broken by $1 ended with status $status"
+    [ "$(cat "$work/err")" = "veldar: $broken $2" ] || fail "broken by $1, it said $(cat "$work/err")"
+    [ ! -s "$work/out" ] && [ -z "$(ls "$out/broken")" ] || fail "broken by $1, the program ran"
+}
+first_clock=$(grep -n -m1 '^clock' "$session" | cut -d: -f1)
+clock_line=$(sed -n "${first_clock}p" "$session")
+refused "${first_clock}s/ x[0-9]*\$/ x/" "line $first_clock: \"${clock_line% x*} x\": clock needs a time in hundredths, 0 to 8639999, then +STEP and xCOUNT if it gives more than one"
+refused '$s/^close$/close the window/' \
+    "line $(wc -l <"$session"): \"close the window\": close takes nothing after it"
+last_at=$(grep -n '^at' "$session" | tail -1 | cut -d: -f1)
+refused "${last_at}s/^at [0-9]*/at 1/" \
+    "line $last_at: \"$(sed -n "${last_at}s/^at [0-9]*/at 1/p" "$session")\": poll 1 comes before poll $(grep '^at' "$session" | tail -2 | head -1 | cut -d' ' -f2) of an earlier line"
+
+echo "record replay test: the replay ($size bytes, $(wc -l <"$session") lines) reaches the window's picture; broken, it is refused"

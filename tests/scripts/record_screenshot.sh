@@ -1,0 +1,88 @@
+#!/usr/bin/env bash
+# The screenshot key in the real window under Xvfb, on a Hercules card with a virtual clock: a
+# piece placed with the keyboard, the computer's answer, then F12. The PNG it saves, at the
+# card's own 720 x 348, must be the one a scripted run of the same keys takes with `shot`; a
+# second F12 takes the next free name, and the title says so for a few seconds.
+set -euo pipefail
+build=$(cd "$1" && pwd)
+demo=$build/tests/game_demo
+out=${VELDAR_TEST_OUTPUT:-$build/test-output}/record_screenshot
+rm -rf "$out" && mkdir -p "$out/window" "$out/script"
+work=$(mktemp -d)
+xvfb=""
+app=""
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "screenshot test: $*" >&2
+    [ -s "$work/err" ] && sed 's/^/  stderr: /' "$work/err" >&2
+    exit 1
+}
+for tool in Xvfb xdotool /usr/bin/identify; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (tools/install-deps installs it)"
+done
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
+unset VELDAR_SCALE VELDAR_FULLSCREEN VELDAR_SCRIPT VELDAR_RECORD SDL_VIDEODRIVER
+export VELDAR_ADAPTER=hercules VELDAR_CLOCK=12:00:00 VELDAR_CLOCK_STEP=9
+
+# The same keys, scripted; the picture once the program has waited for the next move.
+printf 'key down\nkey enter\nwait 100\nshot veldar-0001.png\n' >"$work/keys.script"
+status=0
+(cd "$out/script" && VELDAR_SCRIPT=$work/keys.script exec timeout -k 5 60 "$demo" K) \
+    >"$work/out" 2>"$work/err" || status=$?
+# The script is used up while the program waits for the next move.
+[ "$status" -eq 3 ] || fail "the scripted run ended with status $status"
+
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
+xvfb=$!
+timeout 10 sh -c "until [ -s '$work/display' ]; do sleep 0.1; done" || fail "Xvfb did not start"
+export DISPLAY=:$(head -1 "$work/display")
+timeout 10 sh -c 'until xdotool getmouselocation >/dev/null 2>&1; do sleep 0.1; done' ||
+    fail "Xvfb does not answer"
+(cd "$out/window" && exec timeout -k 5 60 "$demo" K >"$work/out" 2>"$work/err") &
+app=$!
+wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^Nine Men.s Morris\$" | head -1) ||
+    true
+[ -n "$wid" ] || fail "no window appeared"
+sleep 1
+xdotool key --window "$wid" Down
+sleep 0.3
+xdotool key --window "$wid" Return
+sleep 2
+
+# Each F12 saves the next name and the title says where it went.
+shot() {
+    local title=""
+    xdotool key --window "$wid" F12
+    for _ in $(seq 200); do
+        title=$(xdotool getwindowname "$wid")
+        [ "$title" = "Nine Men's Morris: saved $out/window/$1" ] && return
+        sleep 0.1
+    done
+    fail "after F12 the title says \"$title\""
+}
+shot veldar-0001.png
+shot veldar-0002.png
+title=""
+for _ in $(seq 100); do
+    title=$(xdotool getwindowname "$wid")
+    [ "$title" = "Nine Men's Morris" ] && break
+    sleep 0.1
+done
+[ "$title" = "Nine Men's Morris" ] || fail "the title still says \"$title\""
+kill -TERM "$(xdotool getwindowpid "$wid")"
+wait "$app" || fail "the window's program ended with status $?"
+app=""
+
+[ "$(/usr/bin/identify -format '%w x %h' "$out/window/veldar-0001.png")" = "720 x 348" ] ||
+    fail "the screenshot is not 720 x 348"
+cmp -s "$out/window/veldar-0001.png" "$out/script/veldar-0001.png" ||
+    fail "the screenshot differs from the scripted shot"
+cmp -s "$out/window/veldar-0001.png" "$out/window/veldar-0002.png" ||
+    fail "the second screenshot differs from the first"
+echo "screenshot test: F12 saves the scripted shot's picture, at 720 x 348, under numbered names"

@@ -1,0 +1,156 @@
+#!/usr/bin/env bash
+# The game in a web page, in headless Chromium: the page runs a script (the title and a game
+# with the keyboard in each kind of picture, a whole game with the mouse), and its canvas must
+# show, at each of the script's pictures and at the end, exactly what the native scripted run of
+# the same script shows, repeated whole times in each direction onto a 4:3 screen. The same
+# games are then played through the page's own key and pointer handlers (web_events.js turns the
+# script's lines into DOM events), to the same pictures.
+set -euo pipefail
+build=$(cd "$1" && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
+out=$build/test-output/web_page
+rm -rf "$out" && mkdir -p "$out"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+for tool in emcmake chromium python3 /usr/bin/convert /usr/bin/compare; do
+  command -v "$tool" >/dev/null || fail "$tool is missing: run tools/install-deps"
+done
+
+# The page is built as strictly as the native build it is tested with.
+werror=$(sed -n 's/^VELDAR_WERROR:BOOL=//p' "$build/CMakeCache.txt")
+VELDAR_JOBS=2 "$root/tools/build-web" "$build/web" -DVELDAR_WERROR="${werror:-OFF}" \
+  >"$out/build.log" 2>&1 ||
+  fail "the page does not build: $(tail -20 "$out/build.log")"
+site=$out/site
+mkdir -p "$site"
+for file in index.html page.js page.css veldar.js veldar.wasm; do
+  ln -s "$build/web/page/$file" "$site/$file"
+done
+ln -s "$root/tests/scripts/web_events.js" "$site/web_events.js"
+sed 's|<script src="page.js"></script>|&<script src="web_events.js"></script>|' \
+  "$build/web/page/index.html" >"$site/driven.html"
+
+python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$site" >"$out/http.log" 2>&1 &
+server=$!
+trap 'kill $server 2>/dev/null || true' EXIT
+port=""
+for _ in $(seq 100); do
+  port=$(sed -n 's/.* port \([0-9]*\).*/\1/p' "$out/http.log" | head -1)
+  [ -n "$port" ] && break
+  sleep 0.1
+done
+[ -n "$port" ] || fail "the page's server did not start: $(cat "$out/http.log")"
+
+keys_game() { # three placements with the marker, resigning, the score, leaving
+  printf '%s\n' "shot title.png" "key n" "key enter" "key right" "key enter" "key down" \
+    "key enter" "key space" "key enter" "wait 3" "shot table.png" "key r" "key y" "key space" \
+    "key space" "key space" "key space" "key n" "wait 3" "shot exit.png" "key esc" "shot end.png"
+}
+mouse_game() { # a whole game, dragging the pieces, up to the page after it
+  printf '%s\n' "key n"
+  cat "$root/tests/scripts/games/mouse16_computer_captures.script"
+  printf '%s\n' "wait 3" "shot end.png"
+}
+
+# name, adapter, options, clock step, script: the native run into $out/NAME/native, its exit
+# status in $status.
+run_native() {
+  local name=$1 adapter=$2 options=$3 step=$4 script=$5
+  mkdir -p "$out/$name/native"
+  printf '%s\n' "$script" >"$site/$name.script"
+  status=0
+  (cd "$out/$name/native" && VELDAR_ADAPTER=$adapter VELDAR_CLOCK=12:00:00 \
+    VELDAR_CLOCK_STEP=$step VELDAR_SCRIPT="$site/$name.script" "$build/veldar" $options \
+    >stdout 2>stderr) || status=$?
+}
+
+# The page's parameters for the machine of the native runs: adapter, clock step, options.
+machine() {
+  echo "adapter=$1&clock=12:00:00&clock_step=$2&args=${3// /+}"
+}
+
+# name, page and its parameters, the report's element: the page's report into $out/NAME/report.
+run_page() {
+  local dir=$out/$1
+  timeout -k 5 120 chromium --headless --no-sandbox --disable-gpu --user-data-dir="$dir/chrome" \
+    --virtual-time-budget=600000 --window-size=1280,960 --dump-dom \
+    "http://127.0.0.1:$port/$2" >"$dir/page.html" 2>"$dir/chromium.log" ||
+    fail "$1: chromium failed"
+  sed -n "/<pre id=\"$3\"/,/<\/pre>/p" "$dir/page.html" |
+    sed "s/.*<pre id=\"$3\"[^>]*>//; s/<\/pre>.*//" >"$dir/report"
+}
+
+# Every picture the script takes, and the canvas at the end against its last one.
+compare_shots() {
+  local name=$1 script=$2 shots last=""
+  shots=$(sed -n 's/^shot \(.*\)/\1/p' <<<"$script")
+  [ -n "$shots" ] || fail "$name: the script takes no pictures"
+  for shot in $shots; do
+    grep -q "^kept $shot " "$out/$name/report" || fail "$name: the page kept no $shot"
+    compare_canvas "$name" "$out/$name" "kept $shot" "$shot"
+    last=$shot
+  done
+  compare_canvas "$name" "$out/$name" final "$last"
+}
+
+# name, adapter, options, clock step, script
+check_page() {
+  local name=$1 adapter=$2 options=$3 step=$4 script=$5
+  local dir=$out/$name
+  run_native "$@"
+  run_page "$name" "index.html?script=$name.script&$(machine "$adapter" "$step" "$options")" report
+  grep -q '^status ' "$dir/report" || fail "$name: the program did not end in the page"
+  local page_status
+  page_status=$(sed -n 's/^status //p' "$dir/report")
+  [ "$page_status" = "$status" ] || fail "$name: status $page_status in the page, $status natively"
+
+  # The screen is 4:3, and the canvas the picture repeated the most whole times that fit it.
+  read -r pw ph < <(sed -n 's/^picture //p' "$dir/report")
+  read -r cw ch < <(sed -n 's/^canvas //p' "$dir/report")
+  read -r bw bh < <(sed -n 's/^box //p' "$dir/report")
+  awk -v w="$bw" -v h="$bh" 'BEGIN { d = w * 3 - h * 4; exit !(d < 4 && d > -4) }' ||
+    fail "$name: the screen is $bw x $bh, not 4:3"
+  local across=$((${bw%.*} / pw)) down=$((${bh%.*} / ph))
+  [ "$cw" = $((pw * across)) ] && [ "$ch" = $((ph * down)) ] ||
+    fail "$name: a $cw x $ch canvas for a $pw x $ph picture on a $bw x $bh screen"
+
+  compare_shots "$name" "$script"
+}
+
+# The same, the script played by the page's own input handlers, the clock virtual as in a
+# scripted run.
+check_events() {
+  local name=$1 adapter=$2 options=$3 step=$4 script=$5
+  run_native "$@"
+  run_page "$name" "driven.html?drive=$name.script&$(machine "$adapter" "$step" "$options")" driven
+  grep -qx 'used up' "$out/$name/report" || fail "$name: $(tail -1 "$out/$name/report")"
+  compare_shots "$name" "$script"
+}
+
+# The canvas as the page kept it under $3 against the native picture $4, sampled up to its size.
+compare_canvas() {
+  local name=$1 dir=$2 key=$3 shot=$4
+  local page=$dir/page_${key// /_}
+  if [ "$key" = final ]; then
+    sed -n 's/^final data:image\/png;base64,//p' "$dir/report" | base64 -d >"$page"
+  else
+    sed -n "s/^$key data:image\/png;base64,//p" "$dir/report" | base64 -d >"$page"
+  fi
+  [ -s "$dir/native/$shot" ] || fail "$name: the native run wrote no $shot"
+  read -r w h < <(/usr/bin/identify -format '%w %h\n' "$page")
+  read -r nw nh < <(/usr/bin/identify -format '%w %h\n' "$dir/native/$shot")
+  [ $((w % nw)) = 0 ] && [ $((h % nh)) = 0 ] ||
+    fail "$name: $key is $w x $h, no whole multiple of the native $nw x $nh"
+  /usr/bin/convert "$dir/native/$shot" -sample "${w}x${h}!" "$dir/native_${shot%.png}_$w.png"
+  local differ
+  differ=$(/usr/bin/compare -metric AE -alpha off "$page" "$dir/native_${shot%.png}_$w.png" \
+    null: 2>&1 || true)
+  [ "$differ" = 0 ] || fail "$name: $key differs from the native $shot in $differ pixels"
+}
+
+check_page ega_keys vga K 13 "$(keys_game)"
+check_page cga_keys vga "K M" 13 "$(keys_game)"
+check_page hercules_keys hercules K 13 "$(keys_game)"
+check_page ega_mouse_whole_game vga "" 9 "$(mouse_game)"
+check_events ega_keys_events vga K 13 "$(keys_game)"
+check_events ega_mouse_events vga "" 9 "$(mouse_game)"
+echo "web page: every canvas as the native run's pictures"

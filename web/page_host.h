@@ -1,0 +1,55 @@
+// The page's side of the machine: it brings the page's input to the keyboard BIOS and the mouse
+// driver (or a script's, in a scripted run), keeps the clock, shows the picture on the canvas,
+// and lets the browser run whenever the program waits.
+#pragma once
+
+#include "pc/machine.h"
+#include "pc/video.h"
+
+#include <cstdint>
+#include <deque>
+
+// One piece of input on its way from the page's event handlers to the machine.
+struct PageInput {
+    enum Kind : uint8_t { KEY, PLACE, BUTTONS };
+    Kind kind = KEY;
+    uint16_t key = 0;         // KEY: the BIOS key word
+    int16_t row = 0, col = 0; // PLACE: the picture pixel under the host pointer
+    uint8_t buttons = 0;      // BUTTONS: the state of all three
+};
+
+// Input from the page's event handlers, which run while the program rests, and a count of what
+// arrived, so that a rest sees what is new.
+extern std::deque<PageInput> page_input;
+extern uint32_t page_input_arrivals;
+
+class PageHost : public PcHost {
+  public:
+    // With a script host, input and the clock come from it and the picture is shown as a
+    // scripted run makes it; without, from the page's events and the DOS clock.
+    explicit PageHost(PcHost* script);
+    void poll_input(PcPoll what) override;
+    void idle(PcPoll what) override;
+    uint32_t time_of_day() override;
+    void screen_needed() override;
+
+    // Shows the picture as it stands now, whatever was shown before.
+    void show_now() { present(true); }
+
+  private:
+    // Draws the picture on the canvas if it has changed; unless `now_anyway`, not more often
+    // than the monitor's refresh.
+    void present(bool now_anyway);
+    // Hands the browser a turn if the program has kept it for a frame's time.
+    void yield_if_due();
+
+    PcHost* script_;
+    PcPicture picture_;
+    uint32_t generation_ = 0;
+    bool cursor_visible_ = false;
+    bool screen_needed_ = false;
+    bool ever_presented_ = false;
+    double started_ = 0, presented_ = 0, yielded_ = 0; // milliseconds of the page's clock
+    uint32_t virtual_time_ = 0;
+    uint32_t seen_arrivals_ = 0;
+};
