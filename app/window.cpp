@@ -5,6 +5,7 @@
 #include "app/window_host.h"
 #include "app/window_keys.h"
 #include "app/window_layout.h"
+#include "app/window_probe.h"
 
 #include <SDL.h>
 
@@ -39,6 +40,13 @@ struct Screen {
     int warp_x = 0, warp_y = 0;
     bool title_noted = false; // the title says where a screenshot went, until title_back
     Uint32 title_back = 0;
+    // For the timing probe: whether the window has been drawn, and what came with the picture
+    // that waits to be drawn.
+    bool drawn_once = false;
+    bool picture_unprobed = false;
+    bool change_known = false;
+    std::chrono::steady_clock::time_point changed;
+    bool waiting = false;
 };
 
 // The recording ends with the process: what it still holds is written first. 1 when it is
@@ -130,6 +138,10 @@ WindowLayout window_current_layout(const Screen& s, double& x_factor, double& y_
 void window_draw(Screen& s) {
     if (!window_canvas_show(s.canvas, s.shown)) window_fail("cannot draw in the window");
     s.dirty = false;
+    if (!s.drawn_once) window_probe_window_shown();
+    s.drawn_once = true;
+    if (s.picture_unprobed) window_probe_picture_shown(s.change_known, s.changed, s.waiting);
+    s.picture_unprobed = false;
 }
 
 void window_send(WindowShared& shared, const WindowInput& in) {
@@ -282,6 +294,10 @@ int window_serve(WindowShared& shared) {
                 std::swap(shared.picture, s.shown);
                 shared.picture_new = false;
                 arrived = true;
+                s.picture_unprobed = true;
+                s.change_known = shared.picture_change_known;
+                s.changed = shared.picture_changed;
+                s.waiting = shared.picture_waiting;
             }
             if (shared.warp_wanted) {
                 s.warp_pending = true;
@@ -326,6 +342,7 @@ int window_serve(WindowShared& shared) {
 } // namespace
 
 int window_run(int (*program)(int argc, char** argv), int argc, char** argv) {
+    if (!window_probe_open()) return 2;
     WindowShared shared;
     WindowHost host(shared);
     std::thread cpu([&] {

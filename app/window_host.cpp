@@ -52,7 +52,8 @@ void window_wake(WindowShared& shared) {
 
 WindowHost::WindowHost(WindowShared& shared)
     : shared_(shared), started_(Clock::now()), published_(started_),
-      virtual_time_(pc_settings.clock_start % DAY), recording_(record_active()) {}
+      virtual_time_(pc_settings.clock_start % DAY), looked_at_(started_),
+      recording_(record_active()) {}
 
 void WindowHost::poll_input(PcPoll what) {
     publish(false);
@@ -126,23 +127,25 @@ void WindowHost::save_shot() {
 }
 
 void WindowHost::idle(PcPoll what) {
-    publish(true);
+    publish(true, true);
     // A virtual clock moves only when it is read: there is no tick to sleep until.
     Clock::time_point until = pc_settings.virtual_clock
                                   ? Clock::now() + REST
                                   : std::min(Clock::now() + REST, pc_real_next_tick());
     if (what == POLL_CLOCK) {
         std::this_thread::sleep_until(until);
-        return;
+    } else {
+        std::unique_lock<std::mutex> hold(shared_.lock);
+        shared_.changed.wait_until(hold, until, [&] {
+            // New input, or mouse input held back for this read of the mouse.
+            return shared_.arrivals != seen_arrivals_ || shared_.shot_wanted ||
+                   (what == POLL_MOUSE && !shared_.input.empty());
+        });
+        // Each arrival ends one rest: input that this poll does not take waits for its own.
+        seen_arrivals_ = shared_.arrivals;
     }
-    std::unique_lock<std::mutex> hold(shared_.lock);
-    shared_.changed.wait_until(hold, until, [&] {
-        // New input, or mouse input held back for this read of the mouse.
-        return shared_.arrivals != seen_arrivals_ || shared_.shot_wanted ||
-               (what == POLL_MOUSE && !shared_.input.empty());
-    });
-    // Each arrival ends one rest: input that this poll does not take waits for its own.
-    seen_arrivals_ = shared_.arrivals;
+    // The program drew nothing while it rested.
+    looked_at_ = Clock::now();
 }
 
 uint32_t WindowHost::time_of_day() {
@@ -180,9 +183,20 @@ void WindowHost::program_ended(int status) {
     window_wake(shared_);
 }
 
-void WindowHost::publish(bool now_anyway) {
+void WindowHost::note_change(Clock::time_point now) {
+    uint32_t generation = video_generation();
+    if (generation != looked_generation_ && !change_known_) {
+        change_known_ = true;
+        changed_ = looked_at_;
+    }
+    looked_generation_ = generation;
+    looked_at_ = now;
+}
+
+void WindowHost::publish(bool now_anyway, bool waiting) {
     if (!screen_needed_) return;
     Clock::time_point now = Clock::now();
+    note_change(now);
     bool cursor_visible = ((now - started_) / BLINK_HALF) % 2 == 0;
     bool changed = !ever_published_ || video_generation() != generation_ ||
                    (cursor_visible != cursor_visible_ && text_mode_shown());
@@ -194,6 +208,13 @@ void WindowHost::publish(bool now_anyway) {
     published_ = now;
     std::lock_guard<std::mutex> hold(shared_.lock);
     std::swap(shared_.picture, rendered_);
+    // A picture not yet taken is replaced: its change is still the one waiting longest.
+    if (!shared_.picture_new || !shared_.picture_change_known) {
+        shared_.picture_change_known = change_known_;
+        shared_.picture_changed = changed_;
+    }
+    change_known_ = false;
+    shared_.picture_waiting = waiting;
     shared_.picture_new = true;
     window_wake(shared_);
 }

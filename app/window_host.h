@@ -31,6 +31,11 @@ struct WindowShared {
     bool window_open = false; // the window's thread now waits for SDL events, not `changed`
     bool picture_new = false;
     PcPicture picture;
+    // For the timing probe: the picture was handed over as the program began to wait, and the
+    // screen changed no earlier than `picture_changed` (when `picture_change_known`).
+    bool picture_waiting = false;
+    bool picture_change_known = false;
+    std::chrono::steady_clock::time_point picture_changed;
     bool warp_wanted = false;
     int16_t warp_row = 0, warp_col = 0;
     bool program_ended = false;
@@ -56,8 +61,11 @@ class WindowHost : public PcHost {
 
   private:
     // Renders the picture and hands it over if it has changed; unless `now_anyway`, not more
-    // often than the monitor's refresh.
-    void publish(bool now_anyway);
+    // often than the monitor's refresh. `waiting`: the program is about to rest.
+    void publish(bool now_anyway, bool waiting = false);
+    // Notes when the screen may first have changed since the picture was last handed over: no
+    // earlier than the host's previous look at it.
+    void note_change(std::chrono::steady_clock::time_point now);
     // Saves the picture as the scripted `shot` takes it, in the current folder.
     void save_shot();
 
@@ -69,6 +77,10 @@ class WindowHost : public PcHost {
     bool ever_published_ = false;
     std::chrono::steady_clock::time_point started_, published_;
     uint32_t virtual_time_ = 0;
+    uint32_t looked_generation_ = 0;
+    std::chrono::steady_clock::time_point looked_at_;
+    bool change_known_ = false;
+    std::chrono::steady_clock::time_point changed_;
     uint32_t seen_arrivals_ = 0;
     bool recording_ = false;
 };
