@@ -3,6 +3,7 @@
 # stands still, so no depth ever uses up the budget): the table stays on the screen, is drawn
 # again when the window changes size, and closing the window ends the program at once.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/xvfb.sh"
 build=$1
 demo=$build/tests/game_demo
 out=${VELDAR_TEST_OUTPUT:-$build/test-output}/game_window
@@ -28,12 +29,7 @@ done
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 unset VELDAR_SCALE VELDAR_FULLSCREEN VELDAR_SCRIPT SDL_VIDEODRIVER
 
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-timeout 10 sh -c "until [ -s '$work/display' ]; do sleep 0.1; done" || fail "Xvfb did not start"
-export DISPLAY=:$(head -1 "$work/display")
-timeout 10 sh -c 'until xdotool getmouselocation >/dev/null 2>&1; do sleep 0.1; done' ||
-    fail "Xvfb does not answer"
+xvfb_start 1600x1200x24
 
 # The computer opens, and its first choice never ends.
 VELDAR_CLOCK=12:00:00.00 VELDAR_CLOCK_STEP=0 timeout -k 5 60 "$demo" C K >"$work/out" 2>"$work/err" &

@@ -4,6 +4,7 @@
 # interlude and the exit screen, with the screenshot key pressed at each. Replayed headless, the
 # recording must take every screenshot again, the same, and end where the window was closed.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/xvfb.sh"
 build=$(cd "$1" && pwd)
 out=${VELDAR_TEST_OUTPUT:-$build/test-output}/record_program
 rm -rf "$out" && mkdir -p "$out/window" "$out/replay"
@@ -28,12 +29,7 @@ done
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 unset VELDAR_SCALE VELDAR_FULLSCREEN VELDAR_SCRIPT VELDAR_CLOCK VELDAR_CLOCK_STEP SDL_VIDEODRIVER
 
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-timeout 10 sh -c "until [ -s '$work/display' ]; do sleep 0.1; done" || fail "Xvfb did not start"
-export DISPLAY=:$(head -1 "$work/display")
-timeout 10 sh -c 'until xdotool getmouselocation >/dev/null 2>&1; do sleep 0.1; done' ||
-    fail "Xvfb does not answer"
+xvfb_start 1600x1200x24
 
 session=$out/session.script
 (cd "$out/window" && VELDAR_RECORD=$session exec timeout -k 5 120 "$build/veldar" K \

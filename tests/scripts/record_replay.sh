@@ -3,6 +3,7 @@
 # VELDAR_RECORD; the screenshot key saves the picture in the middle of it. Replayed headless,
 # the recording must bring the game to the very same picture at the very same poll.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/xvfb.sh"
 build=$(cd "$1" && pwd)
 demo=$build/tests/game_demo
 out=${VELDAR_TEST_OUTPUT:-$build/test-output}/record_replay
@@ -30,12 +31,7 @@ done
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 unset VELDAR_SCALE VELDAR_FULLSCREEN VELDAR_SCRIPT VELDAR_CLOCK VELDAR_CLOCK_STEP SDL_VIDEODRIVER
 
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-timeout 10 sh -c "until [ -s '$work/display' ]; do sleep 0.1; done" || fail "Xvfb did not start"
-export DISPLAY=:$(head -1 "$work/display")
-timeout 10 sh -c 'until xdotool getmouselocation >/dev/null 2>&1; do sleep 0.1; done' ||
-    fail "Xvfb does not answer"
+xvfb_start 1600x1200x24
 
 session=$out/session.script
 (cd "$out/window" && VELDAR_RECORD=$session exec timeout -k 5 120 "$demo" >"$work/out" 2>"$work/err") &

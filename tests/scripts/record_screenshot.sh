@@ -4,6 +4,7 @@
 # card's own 720 x 348, must be the one a scripted run of the same keys takes with `shot`; a
 # second F12 takes the next free name, and the title says so for a few seconds.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/xvfb.sh"
 build=$(cd "$1" && pwd)
 demo=$build/tests/game_demo
 out=${VELDAR_TEST_OUTPUT:-$build/test-output}/record_screenshot
@@ -38,12 +39,7 @@ status=0
 # The script is used up while the program waits for the next move.
 [ "$status" -eq 3 ] || fail "the scripted run ended with status $status"
 
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-timeout 10 sh -c "until [ -s '$work/display' ]; do sleep 0.1; done" || fail "Xvfb did not start"
-export DISPLAY=:$(head -1 "$work/display")
-timeout 10 sh -c 'until xdotool getmouselocation >/dev/null 2>&1; do sleep 0.1; done' ||
-    fail "Xvfb does not answer"
+xvfb_start 1600x1200x24
 (cd "$out/window" && exec timeout -k 5 60 "$demo" K >"$work/out" 2>"$work/err") &
 app=$!
 wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^Nine Men.s Morris\$" | head -1) ||

@@ -5,6 +5,7 @@
 # follow the keyboard layout, text modes show, and the window closes with the program. Called
 # with the build directory.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/xvfb.sh"
 
 build=$1
 demo=$build/tests/window_demo
@@ -52,12 +53,7 @@ grep -q "cannot open a window" "$err" || fail "without a display there was no cl
 
 # A desktop of 1600 x 1200 takes the window at twice 640 x 480. The server must keep a keyboard
 # layout set while no client is connected, so it never resets.
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -noreset 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-timeout 10 sh -c "until [ -s '$work/display' ]; do sleep 0.1; done" || fail "Xvfb did not start"
-export DISPLAY=:$(head -1 "$work/display")
-timeout 10 sh -c 'until xdotool getmouselocation >/dev/null 2>&1; do sleep 0.1; done' ||
-    fail "Xvfb does not answer"
+xvfb_start 1600x1200x24 -noreset
 
 : >"$log"
 timeout -k 5 60 "$demo" >"$log" 2>"$err" &

@@ -7,6 +7,7 @@
 # moves) are the same in both; the title and the instructions are played once more with the real
 # clock. Called with the build directory.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/xvfb.sh"
 
 build=$(cd "$1" && pwd)
 program=$build/veldar
@@ -233,13 +234,7 @@ window_run() {
     [ "$status" -eq 0 ] || fail "$name: closed, the program ended with status $status"
 }
 
-Xvfb -displayfd 3 -screen 0 2100x1600x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb=$!
-timeout 10 sh -c "until [ -s '$work/display' ]; do sleep 0.1; done" || fail "Xvfb did not start"
-DISPLAY=:$(head -1 "$work/display")
-export DISPLAY
-timeout 10 sh -c 'until xdotool getmouselocation >/dev/null 2>&1; do sleep 0.1; done' ||
-    fail "Xvfb does not answer"
+xvfb_start 2100x1600x24
 
 # A probe file that cannot be written stops the program before it starts.
 status=0
