@@ -118,10 +118,13 @@ void window_open(Screen& s) {
     SDL_StopTextInput();
 }
 
+// The window is hidden, not destroyed: the end of the process takes it away. SDL wakes this
+// thread from the program's thread through a second connection to the X server, and a wake-up
+// still on its way when the window is destroyed comes back as an error that ends the process
+// with status 1 when SDL closes that connection.
 void window_close(Screen& s) {
     window_canvas_close(s.canvas);
-    SDL_DestroyWindow(s.window);
-    SDL_Quit();
+    SDL_HideWindow(s.window);
 }
 
 // The layout in the window's pixels, and the factors from window points to them (not 1 on
