@@ -12,6 +12,7 @@
 #include "table/colours.h"
 #include "table/panel.h"
 #include "tests/game_player.h"
+#include "tests/made_up_player.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -20,72 +21,17 @@
 
 namespace {
 
-std::mt19937 rng;
+using namespace made_up;
+
 char style = 's';
-
-int16_t steps_of(Side side) {
-    int16_t n = 0, v = board_piece_value(side);
-    for (Point p = 0; p < POINT_COUNT; ++p)
-        if (Board[p] == v)
-            for (int16_t d = 0; d < DIR_COUNT; ++d)
-                n = static_cast<int16_t>(
-                    n + (neighbours[d][p] != NO_POINT && Board[neighbours[d][p]] == 0));
-    return n;
-}
-
-// Whether side could complete a row with one more piece placed (placing) or stepped (moving).
-int16_t threats_of(Side side) {
-    int16_t v = board_piece_value(side), n = 0;
-    for (const auto& line : mill_lines) {
-        int16_t mine = 0, empty = -1;
-        for (uint8_t q : line)
-            if (Board[q] == v)
-                ++mine;
-            else if (Board[q] == 0)
-                empty = q;
-        if (mine != 2 || empty < 0) continue;
-        if (pieces_in_hand[side]) {
-            ++n;
-            continue;
-        }
-        for (int16_t d = 0; d < DIR_COUNT; ++d) {
-            Point from = neighbours[d][empty];
-            if (from != NO_POINT && Board[from] == v && board_mill_at(side, from) == NO_ROW) ++n;
-        }
-    }
-    return n;
-}
-
-int score_after(Point from, Point to) {
-    int row = 0;
-    if (from != POINT_IN_HAND) Board[from] = 0;
-    Board[to] = 1;
-    if (board_in_row(SIDE_HUMAN, to)) row = 1;
-    int score = row * 1000 - threats_of(SIDE_COMPUTER) * 300 - steps_of(SIDE_COMPUTER) * 10 +
-                steps_of(SIDE_HUMAN) * 3;
-    Board[to] = 0;
-    if (from != POINT_IN_HAND) Board[from] = 1;
-    return score + static_cast<int>(rng() % 20);
-}
-
-// A letter and a point: built by appending, which GCC 12's -Wrestrict does not misread.
-std::string action(char letter, int point) {
-    std::string a(1, letter);
-    a += std::to_string(point);
-    return a;
-}
 
 std::vector<std::string> pending;
 bool refused = false;
 
 // The fewer ways the human's own pieces have, the better: a player that walls itself in.
 int hemmed_in_after(Point from, Point to) {
-    if (from != POINT_IN_HAND) Board[from] = 0;
-    Board[to] = 1;
-    int score = -steps_of(SIDE_HUMAN) * 10 + static_cast<int>(rng() % 8);
-    Board[to] = 0;
-    if (from != POINT_IN_HAND) Board[from] = 1;
-    return score;
+    return after_move(from, to, [](Point, Point) { return -steps_of(SIDE_HUMAN) * 10; }) +
+           static_cast<int>(rng() % 8);
 }
 
 std::string invent() {
@@ -113,26 +59,11 @@ std::string invent() {
     }
     bool place = text.find("pick the hole") != std::string::npos;
     if (!place && text.find("pick the piece") == std::string::npos) return "k";
-    int best = -1000000;
-    std::string choice;
-    for (Point from = 0; from <= POINT_COUNT; ++from) {
-        if (place != (from == POINT_IN_HAND)) continue;
-        if (!place && Board[from] != 1) continue;
-        for (Point to = 0; to < POINT_COUNT; ++to) {
-            if (Board[to] != 0 || (!place && !board_can_step(SIDE_HUMAN, from, to))) continue;
-            int s = style == 's'   ? score_after(from, to)
-                    : style == 'b' ? hemmed_in_after(from, to)
-                                   : static_cast<int>(rng() % 1000);
-            if (s <= best) continue;
-            best = s;
-            choice = action(place ? 'p' : 'm', place ? to : from);
-            if (!place) {
-                choice += '-';
-                choice += std::to_string(to);
-            }
-        }
-    }
-    return choice;
+    return best_move(place, [](Point from, Point to) {
+        return style == 's'   ? score_after(from, to)
+               : style == 'b' ? hemmed_in_after(from, to)
+                              : static_cast<int>(rng() % 1000);
+    });
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "game/entry.h"
 #include "pc/video.h"
 #include "tests/game_player.h"
+#include "tests/made_up_player.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -22,56 +23,7 @@
 
 namespace {
 
-std::mt19937 rng;
-
-int16_t steps_of(Side side) {
-    int16_t n = 0, v = board_piece_value(side);
-    for (Point p = 0; p < POINT_COUNT; ++p)
-        if (Board[p] == v)
-            for (int16_t d = 0; d < DIR_COUNT; ++d)
-                n = static_cast<int16_t>(
-                    n + (neighbours[d][p] != NO_POINT && Board[neighbours[d][p]] == 0));
-    return n;
-}
-
-// Rows that side could complete with one more piece placed (placing) or stepped (moving).
-int16_t threats_of(Side side) {
-    int16_t v = board_piece_value(side), n = 0;
-    for (const auto& line : mill_lines) {
-        int16_t mine = 0, empty = -1;
-        for (uint8_t q : line)
-            if (Board[q] == v)
-                ++mine;
-            else if (Board[q] == 0)
-                empty = q;
-        if (mine != 2 || empty < 0) continue;
-        if (pieces_in_hand[side]) {
-            ++n;
-            continue;
-        }
-        for (int16_t d = 0; d < DIR_COUNT; ++d) {
-            Point from = neighbours[d][empty];
-            if (from != NO_POINT && Board[from] == v && board_mill_at(side, from) == NO_ROW) ++n;
-        }
-    }
-    return n;
-}
-
-int score_after(Point from, Point to) {
-    if (from != POINT_IN_HAND) Board[from] = 0;
-    Board[to] = 1;
-    int score = (board_in_row(SIDE_HUMAN, to) ? 1000 : 0) - threats_of(SIDE_COMPUTER) * 300 -
-                steps_of(SIDE_COMPUTER) * 10 + steps_of(SIDE_HUMAN) * 3;
-    Board[to] = 0;
-    if (from != POINT_IN_HAND) Board[from] = 1;
-    return score + static_cast<int>(rng() % 20);
-}
-
-std::string action(char letter, int point) {
-    std::string a(1, letter);
-    a += std::to_string(point);
-    return a;
-}
+using namespace made_up;
 
 // The made-up player's next action, read from the panel's help texts.
 std::string invent_action(bool strong) {
@@ -90,23 +42,9 @@ std::string invent_action(bool strong) {
                                         text.find("pick the piece") != std::string::npos;
     if (!choosing) return "k";
     bool place = pieces_in_hand[SIDE_HUMAN] > 0;
-    int best = -1000000;
-    std::string choice;
-    for (Point from = 0; from <= POINT_COUNT; ++from) {
-        if (place != (from == POINT_IN_HAND) || (!place && Board[from] != 1)) continue;
-        for (Point to = 0; to < POINT_COUNT; ++to) {
-            if (Board[to] != 0 || (!place && !board_can_step(SIDE_HUMAN, from, to))) continue;
-            int s = strong ? score_after(from, to) : static_cast<int>(rng() % 1000);
-            if (s <= best) continue;
-            best = s;
-            choice = action(place ? 'p' : 'm', place ? to : from);
-            if (!place) {
-                choice += '-'; // appended one by one, which GCC 12's -Wrestrict does not misread
-                choice += std::to_string(to);
-            }
-        }
-    }
-    return choice;
+    return best_move(place, [strong](Point from, Point to) {
+        return strong ? score_after(from, to) : static_cast<int>(rng() % 1000);
+    });
 }
 
 struct GamePlan {
