@@ -12,6 +12,8 @@
 #include "table/panel.h"
 #include "table/sprites.h"
 
+#include "position_fixture.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -70,32 +72,6 @@ class GameTest : public ::testing::Test {
                  i < host.script.size(); ++i)
                 tail += host.script[i] + "; ";
             ADD_FAILURE() << "the last inputs: " << tail << "panel: " << panel_text();
-        }
-    }
-
-    // cells: 'x' a computer piece, 'o' a human piece, '.' empty, for points 0 to 23; anything
-    // else is spacing. Pieces neither on the board nor in hand are captured.
-    static void set_position(const char* cells, int16_t computer_in_hand, int16_t human_in_hand) {
-        Point p = 0;
-        for (const char* c = cells; *c; ++c)
-            if (*c == 'x' || *c == 'o' || *c == '.')
-                Board[p++] = static_cast<int16_t>(*c == 'x' ? -1 : *c == 'o' ? 1 : 0);
-        ASSERT_EQ(p, POINT_COUNT) << cells;
-        pieces_in_hand[SIDE_COMPUTER] = computer_in_hand;
-        pieces_in_hand[SIDE_HUMAN] = human_in_hand;
-        for (Side side = 0; side < 2; ++side) {
-            int16_t on_board = 0;
-            for (int16_t v : Board)
-                on_board = static_cast<int16_t>(on_board + (v == board_piece_value(side)));
-            pieces_captured[side] =
-                static_cast<int16_t>(PIECES_PER_SIDE - on_board - pieces_in_hand[side]);
-            ASSERT_GE(pieces_captured[side], 0) << cells;
-            for (int16_t i = 0; i < pieces_in_hand[side]; ++i)
-                table_add_piece(side, POINT_IN_HAND);
-            for (int16_t i = 0; i < pieces_captured[side]; ++i)
-                table_add_piece(side, POINT_CAPTURED);
-            for (Point q = 0; q < POINT_COUNT; ++q)
-                if (Board[q] == board_piece_value(side)) table_add_piece(side, q);
         }
     }
 
