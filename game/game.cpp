@@ -10,6 +10,7 @@
 #include <initializer_list>
 
 int16_t score_human = 0, score_computer = 0;
+Side game_mover = SIDE_HUMAN;
 
 void game_play(Side last_mover) {
     for (int16_t& cell : Board)
@@ -23,10 +24,10 @@ void game_play(Side last_mover) {
     // Each turn looks at its own side's pieces in hand to place or to step, so the two sides
     // leave the placing independently.
     GameResult result = RESULT_NONE;
-    Side mover = last_mover;
+    game_mover = last_mover;
     while (result == RESULT_NONE) {
-        mover = mover == SIDE_HUMAN ? SIDE_COMPUTER : SIDE_HUMAN;
-        result = mover == SIDE_HUMAN ? human_turn() : ai_computer_turn();
+        game_mover = game_mover == SIDE_HUMAN ? SIDE_COMPUTER : SIDE_HUMAN;
+        result = game_mover == SIDE_HUMAN ? human_turn() : ai_computer_turn();
     }
     panel_clear();
     if (result == RESULT_HUMAN_WINS) {

@@ -19,5 +19,9 @@ constexpr GameResult RESULT_DRAW = 3;
 // Games won in this run of the program; a draw counts for neither.
 extern int16_t score_human, score_computer;
 
+// The side whose turn runs now, from its first look at the board to its last; what the program
+// shows meanwhile belongs to that side. Only the tests read it.
+extern Side game_mover;
+
 // last_mover is taken as the side that moved before the first turn: the other side opens.
 void game_play(Side last_mover);

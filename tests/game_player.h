@@ -21,6 +21,7 @@
 
 #include "app/png_write.h"
 #include "game/board.h"
+#include "game/game.h"
 #include "game/human.h"
 #include "gfx/gfx.h"
 #include "input/keyboard.h"
@@ -119,6 +120,27 @@ inline std::string player_table_mismatch() {
     return out.str();
 }
 
+// While the computer thinks and slides its piece no message may show: the panel's text rows are
+// the background all across, but where the pointer covers them. Only a row of the computer's
+// own, and the capture it brings, speaks in its turn. Empty if all is well, else what is wrong.
+inline std::string player_panel_mismatch() {
+    if (game_mover != SIDE_COMPUTER || std::string(panel_lines[0]).starts_with("I have made a row"))
+        return "";
+    auto top = panel_row_top[0];
+    auto bottom = static_cast<int16_t>(panel_row_top[PANEL_ROWS - 1] + cell_height - 1);
+    for (int16_t row = top; row <= bottom; ++row)
+        for (int16_t col = static_cast<int16_t>(board_width + 1); col < screen_width; ++col) {
+            bool covered = pointer_shown && row >= pointer_row - pointer_height &&
+                           row <= pointer_row + pointer_height &&
+                           col >= pointer_col - pointer_width && col <= pointer_col + pointer_width;
+            if (!covered && gfx_get_pixel(row, col) != colour_scheme.background)
+                return "the panel shows colour " + std::to_string(gfx_get_pixel(row, col)) +
+                       " at " + std::to_string(row) + "," + std::to_string(col) +
+                       " in the computer's turn; ";
+        }
+    return "";
+}
+
 // Every sprite stands where its stack puts it, so no piece is on its way: a sliding piece is on
 // its destination's stack from the start of its way, and Board learns of the move only after.
 inline bool player_pieces_at_rest() {
@@ -215,7 +237,7 @@ class PlayerHost : public PcHost {
     }
     uint32_t time_of_day() override {
         shoot_in_flight();
-        if (player_pieces_at_rest()) ++clock_checks, check();
+        if (player_pieces_at_rest()) ++clock_checks, check(), check_panel();
         if (on_clock) on_clock();
         uint32_t t = now;
         now = (now + step) % (24u * 60 * 60 * 100);
@@ -307,6 +329,11 @@ class PlayerHost : public PcHost {
         if (!first_mismatch.empty() || dragged_sprite) return;
         ++checks;
         std::string m = player_table_mismatch();
+        if (!m.empty()) first_mismatch = "before action " + std::to_string(next_action) + ": " + m;
+    }
+    void check_panel() {
+        if (!first_mismatch.empty()) return;
+        std::string m = player_panel_mismatch();
         if (!m.empty()) first_mismatch = "before action " + std::to_string(next_action) + ": " + m;
     }
 

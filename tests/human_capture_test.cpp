@@ -91,6 +91,10 @@ TEST_F(HumanCaptureTest, KeyboardCaptureRefusesAPieceInARowAndTakesAnother) {
 TEST_F(HumanCaptureTest, MouseCaptureKeepsTheRowFramedWhileChoosing) {
     start("vga", 16, true);
     set_position(ROW_AHEAD, 5, 7);
+    const Step still_prompting = [] {
+        EXPECT_EQ(panel_text(), MOUSE_PROMPT);
+        EXPECT_TRUE(framed(0) && framed(9) && framed(21));
+    };
     GameResult r = turn({
         "mouse 175 32",
         "press",
@@ -99,15 +103,16 @@ TEST_F(HumanCaptureTest, MouseCaptureKeepsTheRowFramedWhileChoosing) {
             EXPECT_EQ(panel_text(), MOUSE_PROMPT);
             EXPECT_EQ(pointer_shown, 1);
         },
-        // beside the points, the human's own piece, an empty point, letters
+        // beside the points, the human's own piece, an empty point, letters: each is ignored
+        // at once, with no refusal whose wait would swallow the next click
         "click 150 100",
+        still_prompting,
         "click 25 32",
+        still_prompting,
         "click 25 224",
+        still_prompting,
         "key r",
-        [] {
-            EXPECT_EQ(panel_text(), MOUSE_PROMPT);
-            EXPECT_TRUE(framed(0) && framed(9) && framed(21));
-        },
+        still_prompting,
         "click 75 224",
         [] {
             EXPECT_EQ(panel_text(), MOUSE_REFUSAL);

@@ -319,6 +319,47 @@ TEST_F(PagerTest, PagesOneToThreeShowTheirDemonstrations) {
     run_pages(stops);
 }
 
+// Each pause of a demonstration lasts its own time by the clock the program reads: a pause is a
+// run of reads with nothing drawn between them, and its length is the last read less the first.
+// A sliding piece draws at every hundredth: its frames are no pause. A pause that a slide follows
+// counts the slide's first read, before it draws, too.
+TEST_F(PagerTest, TheDemonstrationsPauseForTheirTimes) {
+    std::vector<std::vector<uint32_t>> pauses(1);
+    uint32_t first = 0, last = 0, generation = 0;
+    bool in_pause = false;
+    auto close_pause = [&] {
+        if (in_pause && last - first > 1) pauses.back().push_back(last - first);
+        in_pause = false;
+    };
+    host.on_clock = [&] {
+        if (!in_pause || video_generation() != generation) {
+            close_pause();
+            in_pause = true;
+            first = host.now;
+            generation = video_generation();
+        }
+        last = host.now;
+    };
+    std::vector<Stop> stops = every_wait();
+    for (Stop& stop : stops)
+        stop.check = [&] {
+            close_pause();
+            pauses.emplace_back();
+        };
+    stops.push_back({0, 0, KEY_LOWER_N});
+    run_pages(stops);
+    host.on_clock = nullptr;
+
+    // Between the waits of the pages: page 1; the five of page 2; the three of page 3; 4 to 6.
+    const std::vector<uint32_t> rows(15, 50), placing(17, 30), steps(7, 50 + 1);
+    const std::vector<uint32_t> capture = {75, 75, 75, 75, 75, 75 + 1};
+    std::vector<uint32_t> moving = {50};
+    moving.insert(moving.end(), steps.begin(), steps.end());
+    const std::vector<std::vector<uint32_t>> expected = {
+        {}, {}, rows, placing, capture, {}, moving, {100 + 1}, {}, {}, {}, {}, {}};
+    EXPECT_EQ(pauses, expected);
+}
+
 // The end of the program, from anywhere below, is not taken for a page key.
 TEST_F(PagerTest, TheProgramsEndPassesThrough) {
     host.on_poll = [](PcPoll what) {

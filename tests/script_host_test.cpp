@@ -70,12 +70,26 @@ TEST_F(ScriptTest, ReportsTheLineThatCannotBeUnderstood) {
         {"key enter\r\nfly\r\n", "t line 2: \"fly\": unknown command"},
         {long_key, "t line 1: \"key " + a56 + "\"...: unknown key"},
         {endless, "t line 1: \"key " + a56 + "\"...: the line is longer than 8192 characters"},
+        {"# " + std::string(8191, 'a') + "\n",
+         "t line 1: \"# " + std::string(58, 'a') +
+             "\"...: the line is longer than 8192 characters"},
     };
     for (const auto& c : cases) {
         ScriptHost script;
         std::string error;
         EXPECT_FALSE(script.load_text(c.script, "t", error)) << c.script;
         EXPECT_EQ(error, c.error);
+    }
+}
+
+// The longest line there may be, a comment or a command with blanks after it, is taken whole.
+TEST_F(ScriptTest, ALineOfTheLimitIsTaken) {
+    for (const std::string& line :
+         {"# " + std::string(8190, 'a'), "key a" + std::string(8187, ' ')}) {
+        ASSERT_EQ(line.size(), SCRIPT_LINE_LIMIT);
+        ScriptHost script;
+        std::string error;
+        EXPECT_TRUE(script.load_text(line + "\nkey b\n", "t", error)) << error;
     }
 }
 

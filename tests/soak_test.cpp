@@ -206,7 +206,8 @@ class SoakHost : public ScriptHost {
     int16_t started = 0; // games begun
     long polls = 0, checks = 0, turns = 0, most_polls = 0;
     std::array<int16_t, POINT_COUNT + 4> last{};
-    PcPicture picture; // the screen as the fault was found
+    bool in_clock_read = false; // the watch is at a read of the clock, not at a poll
+    PcPicture picture;          // the screen as the fault was found
     // How the games ended: the human blocked, the computer blocked, a seventh piece lost by the
     // human, by the computer, a resignation, a draw.
     std::array<long, 6> endings{};
@@ -225,7 +226,9 @@ class SoakHost : public ScriptHost {
         ScriptHost::poll_input(what);
     }
     uint32_t time_of_day() override {
+        in_clock_read = true;
         watch(player_pieces_at_rest());
+        in_clock_read = false;
         return ScriptHost::time_of_day();
     }
 
@@ -250,6 +253,8 @@ class SoakHost : public ScriptHost {
         now[POINT_COUNT + 2] = pieces_captured[0], now[POINT_COUNT + 3] = pieces_captured[1];
         if (now != last) ++turns, last = now;
         wrong = player_table_mismatch();
+        if (!wrong.empty()) fail(wrong);
+        if (in_clock_read) wrong = player_panel_mismatch();
         if (!wrong.empty()) fail(wrong);
     }
     // The game just counted, as it ended.

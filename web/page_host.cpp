@@ -117,8 +117,10 @@ void PageHost::screen_needed() {
 void PageHost::present(bool now_anyway) {
     if (!screen_needed_) return;
     double now = page_now();
-    // A scripted run shows the cursor lit, as its pictures have it.
-    bool cursor_visible = script_ || static_cast<long>((now - started_) / BLINK_HALF_MS) % 2 == 0;
+    // The blink follows the PC's clock. A virtual clock stands still between its reads, so its
+    // cursor stays lit, as a scripted run's pictures have it, whenever a picture is taken.
+    bool cursor_visible = script_ || pc_settings.virtual_clock ||
+                          static_cast<long>((now - started_) / BLINK_HALF_MS) % 2 == 0;
     bool changed = !ever_presented_ || video_generation() != generation_ ||
                    (cursor_visible != cursor_visible_ && text_mode_shown());
     if (!changed || (!now_anyway && now - presented_ < REFRESH_MS)) return;
