@@ -8,7 +8,7 @@
 # to be looked at. With VELDAR_UPDATE_GOLDEN set, the goldens are rewritten from the shots.
 set -euo pipefail
 build=$(cd "$1" && pwd)
-scripts=$(cd "$(dirname "$0")/program" && pwd)
+scripts=$(cd "$(dirname "$0")/../games/program" && pwd)
 source "$(dirname "$0")/lib/golden.sh"
 golden=$golden_root/program
 out=$build/test-output/program

@@ -47,7 +47,7 @@ keys_game() { # three placements with the marker, resigning, the score, leaving
 }
 mouse_game() { # a whole game, dragging the pieces, up to the page after it
   printf '%s\n' "key n"
-  cat "$root/tests/scripts/games/mouse16_computer_captures.script"
+  cat "$root/tests/games/demo/mouse16_computer_captures.script"
   printf '%s\n' "wait 3" "shot end.png"
 }
 

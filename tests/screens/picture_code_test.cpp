@@ -1,6 +1,7 @@
 // The picture's run-length coding: the coder's byte rules, the decoder's runs across lines, and
 // the stored table that decodes to the readable drawing exactly.
 #include "screens/picture.h"
+#include "test_paths.h"
 #include "tools/picture_code.h"
 
 #include <gtest/gtest.h>
@@ -75,12 +76,8 @@ TEST(PictureCode, ReadsPlainPbm) {
     }
 }
 
-std::filesystem::path source_dir() {
-    return std::filesystem::path(__FILE__).parent_path().parent_path();
-}
-
 TEST(PictureCode, StoredTableDecodesToTheDrawing) {
-    std::ifstream in(source_dir() / "data/picture.pbm");
+    std::ifstream in(source_path("data/picture.pbm"));
     PictureBits drawing;
     std::string error;
     ASSERT_TRUE(picture_read_pbm(in, drawing, error)) << error;

@@ -11,6 +11,7 @@
 #include "screens/picture.h"
 #include "table/layout.h"
 #include "table/sprites.h"
+#include "test_paths.h"
 #include "tools/picture_code.h"
 
 #include <gtest/gtest.h>
@@ -161,8 +162,7 @@ TEST_F(InterludeTest, PiecesInHandDoNotComeBack) {
 }
 
 PictureBits drawing() {
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path().parent_path() /
-                     "data/picture.pbm");
+    std::ifstream in(source_path("data/picture.pbm"));
     PictureBits p;
     std::string error;
     EXPECT_TRUE(picture_read_pbm(in, p, error)) << error;

@@ -1,6 +1,7 @@
 // The exit screen's packing: literal packings, screens that come back exactly through the
 // unpacking, and the stored screen that unpacks to its readable form.
 #include "screens/packed_screen.h"
+#include "test_paths.h"
 #include "tools/text_screen_code.h"
 
 #include <gtest/gtest.h>
@@ -101,8 +102,7 @@ TEST(ExitScreenPack, ScreensComeBackExactly) {
 }
 
 TEST(ExitScreenPack, StoredScreenUnpacksToItsReadableForm) {
-    std::ifstream in(std::filesystem::path(__FILE__).parent_path().parent_path() /
-                     "data/exit_screen.txt");
+    std::ifstream in(source_path("data/exit_screen.txt"));
     TextScreen readable;
     std::string error;
     ASSERT_TRUE(text_screen_read(in, readable, error)) << error;

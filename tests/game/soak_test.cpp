@@ -13,7 +13,7 @@
 #include "game/entry.h"
 #include "game/game.h"
 #include "game/human.h"
-#include "tests/game_player.h"
+#include "game_player.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "pc/video.h"
+#include "test_paths.h"
 #include "tools/golden_png.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@
 #include <string>
 
 inline std::filesystem::path golden_path(const std::string& name) {
-    return std::filesystem::path(__FILE__).parent_path() / "golden" / (name + ".png");
+    return source_path("tests/golden") / (name + ".png");
 }
 
 inline void golden_expect(const std::string& name, int width, int height, const uint32_t* pixels) {

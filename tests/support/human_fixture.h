@@ -19,6 +19,7 @@
 #include "table/sprites.h"
 
 #include "position_fixture.h"
+#include "test_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -228,8 +229,7 @@ class HumanTest : public ::testing::Test {
     static void expect_golden(const std::string& name, int16_t first, int16_t last) {
         save_shot(name);
         std::string found = panel_picture(first, last);
-        std::filesystem::path golden =
-            std::filesystem::path(__FILE__).parent_path() / "golden" / (name + ".txt");
+        std::filesystem::path golden = source_path("tests/golden") / (name + ".txt");
         if (std::getenv("VELDAR_UPDATE_GOLDEN")) {
             std::ofstream(golden) << found;
             return;

@@ -1,4 +1,4 @@
-// The recorded matches of tests/matches replayed on the whole program, from the title to the
+// The recorded matches of tests/games/matches replayed on the whole program, from the title to the
 // exit screen: each must use its script to the end and leave the program with status 0, the
 // final score that its header gives, the last score screen as in its golden picture and the
 // letters typed on the exit screen's form. Each case wants a fresh process, as ctest gives it:
@@ -12,6 +12,7 @@
 #include "pc/video.h"
 #include "table/colours.h"
 #include "table/panel.h"
+#include "test_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +26,7 @@
 
 namespace {
 
-const std::filesystem::path here = std::filesystem::path(__FILE__).parent_path();
+const std::filesystem::path match_dir = source_path("tests/games/matches");
 
 struct Match {
     std::string name;
@@ -63,7 +64,7 @@ Match match_of(const std::filesystem::path& file) {
 
 std::vector<Match> all_matches() {
     std::vector<Match> matches;
-    for (const auto& entry : std::filesystem::directory_iterator(here / "matches"))
+    for (const auto& entry : std::filesystem::directory_iterator(match_dir))
         if (entry.path().extension() == ".script") matches.push_back(match_of(entry.path()));
     std::sort(matches.begin(), matches.end(),
               [](const Match& a, const Match& b) { return a.name < b.name; });
@@ -127,7 +128,7 @@ TEST_P(MatchReplay, EndsWithItsScoreAndScreens) {
     ReplayHost host;
     host.last_game = m.games;
     std::string error;
-    ASSERT_TRUE(host.load_file((here / "matches" / (m.name + ".script")).string(), error)) << error;
+    ASSERT_TRUE(host.load_file((match_dir / (m.name + ".script")).string(), error)) << error;
     pc_set_host(&host);
     std::string program = "veldar", options = m.options;
     std::vector<char*> argv{program.data()};

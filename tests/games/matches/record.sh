@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Records the replayed matches again, from the plans below: tests/matches/record.sh BUILD_DIR.
+# Records the replayed matches again, from the plans below: tests/games/matches/record.sh BUILD_DIR.
 # Each match is played by build/tests/match_record on the real program; its script is written
 # with a header that the replay test reads: what it plays, the machine, the final score.
 # A change to the game that moves the computer or the screens needs new scripts, and then new
