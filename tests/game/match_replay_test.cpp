@@ -1,23 +1,20 @@
 // The recorded matches of tests/games/matches replayed on the whole program, from the title to the
 // exit screen: each must use its script to the end and leave the program with status 0, the
 // final score that its header gives, the last score screen as in its golden picture and the
-// letters typed on the exit screen's form. Each case wants a fresh process, as ctest gives it:
-// the program sets up its buffers once for the one mode of its run.
+// letters typed on the exit screen's form. Each runs in a process of its own, as the program does.
 #include "app/script_host.h"
 #include "game/entry.h"
 #include "game/game.h"
-#include "game/human.h"
 #include "golden.h"
+#include "own_process.h"
 #include "pc/machine.h"
 #include "pc/video.h"
-#include "table/colours.h"
 #include "table/panel.h"
 #include "test_paths.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -102,22 +99,12 @@ class ReplayHost : public ScriptHost {
     }
 };
 
-class MatchReplay : public ::testing::TestWithParam<Match> {
-  protected:
-    void TearDown() override {
-        pc_set_host(nullptr);
-        inverse_mono = 0;
-    }
-};
+class MatchReplay : public ::testing::TestWithParam<Match> {};
 
 TEST_P(MatchReplay, EndsWithItsScoreAndScreens) {
     const Match& m = GetParam();
     ASSERT_GT(m.games, 0) << m.name << ": no game in the header";
-    // The run as a fresh program would start it.
-    games_played = 0;
-    human_cursor = 0;
-    human_pointer_row = human_pointer_col = 100;
-    std::srand(1);
+    if (!in_own_process()) return;
     PcSettings s;
     ASSERT_TRUE(pc_settings_adapters(m.adapter.c_str(), s)) << m.adapter;
     s.mouse = m.mouse;

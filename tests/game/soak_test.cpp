@@ -14,6 +14,7 @@
 #include "game/game.h"
 #include "game/human.h"
 #include "game_player.h"
+#include "own_process.h"
 
 #include <gtest/gtest.h>
 
@@ -297,6 +298,7 @@ class Soak : public ::testing::TestWithParam<SoakMode> {
 };
 
 TEST_P(Soak, RandomGamesKeepTheTableTrue) {
+    if (!in_own_process()) return;
     const SoakMode& m = GetParam();
     const long mode_count = sizeof soak_modes / sizeof soak_modes[0];
     const long games_wanted =
