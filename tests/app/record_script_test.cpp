@@ -5,6 +5,7 @@
 #include "input/keyboard.h"
 #include "input/mouse.h"
 #include "pc/pc.h"
+#include "test_paths.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -17,9 +18,7 @@ namespace {
 class RecordTest : public MachineTest {
   protected:
     static std::string scratch(const std::string& name) {
-        std::filesystem::path dir = std::filesystem::temp_directory_path() / "veldar-record-test";
-        std::filesystem::create_directories(dir);
-        std::filesystem::path path = dir / name;
+        std::filesystem::path path = test_output("record") / name;
         std::filesystem::remove(path);
         return path.string();
     }

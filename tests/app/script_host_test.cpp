@@ -4,6 +4,7 @@
 #include "input/mouse.h"
 #include "input/wait.h"
 #include "pc/pc.h"
+#include "test_paths.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -16,9 +17,7 @@ class ScriptTest : public MachineTest {
   protected:
     // A file of this test's own, removed first.
     static std::string scratch(const std::string& name) {
-        std::filesystem::path dir = std::filesystem::temp_directory_path() / "veldar-script-test";
-        std::filesystem::create_directories(dir);
-        std::filesystem::path path = dir / name;
+        std::filesystem::path path = test_output("script_host") / name;
         std::filesystem::remove(path);
         return path.string();
     }
@@ -240,7 +239,7 @@ TEST_F(ScriptTest, AnOutputThatCannotBeWrittenFailsTheRun) {
 
 TEST_F(ScriptTest, AScriptThatIsNotAReadableFileIsRefused) {
     std::string missing = scratch("missing.script");
-    std::string dir = std::filesystem::temp_directory_path().string();
+    std::string dir = test_output("script_host").string();
     const struct {
         std::string path;
         std::string error;

@@ -2,6 +2,7 @@
 // test-output/games/: the keyboard in mode 16, the mouse in mode 6 and the keyboard in mode 0.
 // Each still has to reach its result.
 #include "game_fixture.h"
+#include "test_paths.h"
 
 #include <filesystem>
 
@@ -41,8 +42,7 @@ class PhotographedGameTest : public GameTest,
 
 TEST_P(PhotographedGameTest, ReachesItsResult) {
     const PhotographedGame& g = GetParam();
-    const char* out = std::getenv("VELDAR_TEST_OUTPUT");
-    std::filesystem::path dir = std::filesystem::path(out ? out : ".") / "games" / g.name;
+    std::filesystem::path dir = test_output("games") / g.name;
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     start(g.adapters, g.mode, g.mouse);

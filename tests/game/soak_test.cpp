@@ -15,6 +15,7 @@
 #include "game/human.h"
 #include "game_player.h"
 #include "own_process.h"
+#include "test_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -348,11 +349,8 @@ TEST_P(Soak, RandomGamesKeepTheTableTrue) {
         std::string messages = testing::internal::GetCapturedStderr();
         pc_set_host(nullptr);
         if (!host.failure.empty() || (status != 0 && status != SCRIPT_ENDED_STATUS)) {
-            const char* dir = std::getenv("VELDAR_TEST_OUTPUT");
-            std::filesystem::path out =
-                std::filesystem::path(dir ? dir : "build/test-output") / "soak";
-            std::filesystem::create_directories(out);
-            std::filesystem::path file = out / ("soak_" + std::to_string(run_seed) + ".script");
+            std::filesystem::path file =
+                test_output("soak") / ("soak_" + std::to_string(run_seed) + ".script");
             std::ofstream(file) << script;
             if (!host.failure.empty()) {
                 std::filesystem::path shot = file;

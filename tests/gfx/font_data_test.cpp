@@ -13,6 +13,7 @@
 #include "gfx/font.h"
 #include "golden.h"
 #include "pc/rom_font.h"
+#include "test_paths.h"
 
 namespace {
 
@@ -187,10 +188,7 @@ TEST(StrokeFont, LettersStandAtTheirHeightsOnTheGrid) {
 }
 
 std::filesystem::path output_dir() {
-    const char* env = std::getenv("VELDAR_TEST_OUTPUT");
-    std::filesystem::path dir = env != nullptr ? env : "build/test-output";
-    std::filesystem::create_directories(dir);
-    return dir;
+    return test_output("fonts");
 }
 
 // A grey picture, scaled up when written so that single pixels can be seen.

@@ -11,6 +11,7 @@
 #include "gfx/text.h"
 #include "golden.h"
 #include "pc/video.h"
+#include "test_paths.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -79,11 +80,7 @@ int16_t stroke_sheet_draw(const StrokeSheet& sheet, int16_t first, int16_t last)
 }
 
 std::filesystem::path output_dir() {
-    const char* dir = std::getenv("VELDAR_TEST_OUTPUT");
-    std::filesystem::path path = dir && *dir ? dir : "build/test-output";
-    path /= "stroke_sheets";
-    std::filesystem::create_directories(path);
-    return path;
+    return test_output("stroke_sheets");
 }
 
 void write_tripled(const std::filesystem::path& path, const PcPicture& picture) {

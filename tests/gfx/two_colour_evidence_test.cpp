@@ -8,6 +8,7 @@
 #include "golden.h"
 #include "pc/machine.h"
 #include "pc/video.h"
+#include "test_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -20,10 +21,7 @@
 namespace {
 
 std::string output_dir() {
-    const char* dir = std::getenv("VELDAR_TEST_OUTPUT");
-    const std::string path = dir && *dir ? dir : "build/test-output";
-    std::filesystem::create_directories(path);
-    return path;
+    return test_output("gfx").string();
 }
 
 // Scaled to the screen, so that both pages fill their monitors.

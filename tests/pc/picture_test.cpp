@@ -7,6 +7,7 @@
 #include "app/png_write.h"
 #include "pc/machine.h"
 #include "pc/video.h"
+#include "test_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -35,11 +36,8 @@ void plot_planar(int row, int col, uint8_t colour) {
 }
 
 void snapshot(const PcPicture& picture, const char* name) {
-    const char* env = std::getenv("VELDAR_TEST_OUTPUT");
-    std::filesystem::path dir = env ? env : "build/test-output";
-    std::filesystem::create_directories(dir);
     std::string error;
-    EXPECT_TRUE(png_write((dir / name).string(), picture.width, picture.height,
+    EXPECT_TRUE(png_write((test_output("pc") / name).string(), picture.width, picture.height,
                           picture.pixels.data(), error))
         << error;
 }

@@ -7,6 +7,7 @@
 #include "machine_fixture.h"
 #include "pc/video.h"
 #include "pc/video_state.h"
+#include "test_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -85,10 +86,7 @@ class ScreenTest : public MachineTest {
     // Writes the monitor's picture, each pixel doubled each way, as a PNG in the test output
     // directory.
     static void save_picture(const std::string& name) {
-        const char* dir = std::getenv("VELDAR_TEST_OUTPUT");
-        std::filesystem::path path = dir ? dir : "build/test-output";
-        std::filesystem::create_directories(path);
-        path /= name + ".png";
+        const std::filesystem::path path = test_output("gfx") / (name + ".png");
         PcPicture picture;
         video_picture(picture, false);
         int width = picture.width * 2, height = picture.height * 2;

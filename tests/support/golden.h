@@ -29,11 +29,8 @@ inline void golden_expect(const std::string& name, int width, int height, const 
     if (golden_png_read(golden.string(), expected))
         differing = golden_png_differences(expected, width, height, pixels);
     if (differing == 0) return;
-    const char* dir = std::getenv("VELDAR_TEST_OUTPUT");
-    std::filesystem::path out = dir && *dir ? dir : "build/test-output";
-    out /= "golden";
-    std::filesystem::create_directories(out);
-    out /= name + ".png";
+    const std::filesystem::path out = test_output("golden") / (name + ".png");
+    std::filesystem::create_directories(out.parent_path());
     golden_png_write(out.string(), width, height, pixels);
     if (differing == -2)
         ADD_FAILURE() << name << ": no golden " << golden << "; the picture is at " << out;

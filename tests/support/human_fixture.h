@@ -213,13 +213,10 @@ class HumanTest : public ::testing::Test {
 
     // The whole screen as a picture in the test output, to look at.
     static void save_shot(const std::string& name) {
-        const char* dir = std::getenv("VELDAR_TEST_OUTPUT");
-        std::filesystem::path out = dir ? dir : std::filesystem::temp_directory_path().string();
-        std::filesystem::create_directories(out / "human");
         PcPicture picture;
         video_picture(picture, false);
         std::string error;
-        EXPECT_TRUE(png_write((out / "human" / (name + ".png")).string(), picture.width,
+        EXPECT_TRUE(png_write((test_output("human") / (name + ".png")).string(), picture.width,
                               picture.height, picture.pixels.data(), error))
             << error;
     }

@@ -1,5 +1,6 @@
 // The goldens' own reading, writing and counting: a picture comes back from its small file
 // exactly, and every differing pixel is counted, so that a golden comparison can fail.
+#include "test_paths.h"
 #include "tools/golden_png.h"
 
 #include <gtest/gtest.h>
@@ -13,11 +14,7 @@
 namespace {
 
 std::string scratch(const std::string& name) {
-    const char* dir = std::getenv("VELDAR_TEST_OUTPUT");
-    std::filesystem::path path = dir && *dir ? dir : "build/test-output";
-    path /= "golden_png";
-    std::filesystem::create_directories(path);
-    return (path / name).string();
+    return (test_output("golden_png") / name).string();
 }
 
 TEST(GoldenPng, EveryPictureComesBackExactlyWhateverItsColours) {
