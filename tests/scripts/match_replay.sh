@@ -4,11 +4,11 @@
 # the program with status 0, with nothing on standard error. (The scores and the final screens
 # are checked by match_replay_test.)
 set -euo pipefail
+# shellcheck source=lib/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 build=$(cd "$1" && pwd)
 matches=$(cd "$(dirname "$0")/../games/matches" && pwd)
-out=$build/test-output/match_replay
-rm -rf "$out" && mkdir -p "$out"
-fail() { echo "FAIL: $*" >&2; exit 1; }
+out=$(test_output match_replay)
 
 clock_of() { # hundredths since midnight as HH:MM:SS.hh
   local t=$1
