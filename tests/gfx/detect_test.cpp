@@ -13,7 +13,7 @@ TEST_F(DetectTest, FindsTheAdapterInOrder) {
         const char* fitted;
         VideoMode found;
     } cases[] = {
-        {"vga", 18},  {"vga-mono", 16},    {"ega", 16},     {"cga", 6},           {"hercules", 0},
+        {"vga", 18},  {"vga-mono", 16},    {"ega", 16},    {"cga", 6},           {"hercules", 0},
         {"none", -1}, {"cga+hercules", 6}, {"cga+mda", 6}, {"ega+hercules", 16}, {"vga+mda", 18},
     };
     for (const auto& c : cases) {
