@@ -4,6 +4,7 @@
 #include "input/mouse.h"
 #include "input/wait.h"
 #include "pc/pc.h"
+#include "pc/quote.h"
 #include "test_paths.h"
 
 #include <cstdlib>
@@ -244,8 +245,8 @@ TEST_F(ScriptTest, AScriptThatIsNotAReadableFileIsRefused) {
         std::string path;
         std::string error;
     } cases[] = {
-        {missing, "the script \"" + missing + "\" cannot be read: No such file or directory"},
-        {dir, "the script \"" + dir + "\" is a directory"},
+        {missing, "the script " + pc_quote(missing) + " cannot be read: No such file or directory"},
+        {dir, "the script " + pc_quote(dir) + " is a directory"},
     };
     for (const auto& c : cases) {
         ScriptHost script;
