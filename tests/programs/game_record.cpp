@@ -8,11 +8,11 @@
 // With invent, w plays at random; s takes rows, blocks the computer's rows and hems its pieces
 // in; b hems in its own. The made-up player reads the keyboard's help texts, so it plays with k.
 #include "game/game.h"
+#include "game_player.h"
 #include "gfx/gfx.h"
+#include "made_up_player.h"
 #include "table/colours.h"
 #include "table/panel.h"
-#include "tests/game_player.h"
-#include "tests/made_up_player.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,5 +1,5 @@
-// Writes the replayed matches of tests/matches: runs the whole program (title, instructions on
-// request, the games, the interludes, the score screens and the exit screen) on the emulated PC,
+// Writes the replayed matches of tests/games/matches: runs the whole program (title, instructions
+// on request, the games, the interludes, the score screens and the exit screen) on the emulated PC,
 // the human's side of each game from a game record or made up by a simple player, and prints the
 // script that plays the same match from VELDAR_SCRIPT, with one line per game on standard error
 // saying how it ended. The program is the real one in a fresh process, so its random numbers and
@@ -11,9 +11,9 @@
 // or "invent SEED w|s [MAX_ACTIONS [LAST]]", w playing at random, s playing for rows and blocks,
 // LAST (r unless given) said after MAX_ACTIONS actions.
 #include "game/entry.h"
+#include "game_player.h"
+#include "made_up_player.h"
 #include "pc/video.h"
-#include "tests/game_player.h"
-#include "tests/made_up_player.h"
 
 #include <cstdio>
 #include <cstdlib>

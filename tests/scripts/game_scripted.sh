@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# Whole games played from the scripts in games/ by the game demonstration, headless, in each
+# Whole games played from the scripts in tests/games/demo by the game demonstration, headless, in each
 # mode the drivers draw: each run must use its script to the end, print the scores after each
 # game and nothing on standard error. The scripts were written by tests/programs/game_record;
 # the clock step sets how deep the computer looks, so its moves are the same every run.
 set -euo pipefail
+# shellcheck source=lib/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 build=$(cd "$1" && pwd)
-games=$(cd "$(dirname "$0")/games" && pwd)
-out=$build/test-output/game_scripted
-rm -rf "$out" && mkdir -p "$out" && cd "$out"
-fail() { echo "FAIL: $*" >&2; exit 1; }
+games=$(cd "$(dirname "$0")/../games/demo" && pwd)
+out=$(test_output game_scripted)
+cd "$out"
 
 # name, script, adapter, options, clock step, then the expected output
 run_game() {

@@ -3,40 +3,22 @@
 # stands still, so no depth ever uses up the budget): the table stays on the screen, is drawn
 # again when the window changes size, and closing the window ends the program at once.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/lib/xvfb.sh"
-build=$1
+# shellcheck source=lib/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
+# shellcheck source=lib/window.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/window.sh"
+build=$(cd "$1" && pwd)
 demo=$build/tests/game_demo
-out=${VELDAR_TEST_OUTPUT:-$build/test-output}/game_window
-mkdir -p "$out"
-work=$(mktemp -d)
-xvfb=""
-app=""
-cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "game window test: $*" >&2
-    [ -s "$work/err" ] && sed 's/^/  stderr: /' "$work/err" >&2
-    exit 1
-}
-for tool in Xvfb xdotool /usr/bin/import /usr/bin/convert; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (tools/install-deps installs it)"
-done
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
-unset VELDAR_SCALE VELDAR_FULLSCREEN VELDAR_SCRIPT SDL_VIDEODRIVER
+out=$(test_output game_window)
+window_setup
+need_tools Xvfb xdotool /usr/bin/import /usr/bin/convert
 
 xvfb_start 1600x1200x24
 
 # The computer opens, and its first choice never ends.
 VELDAR_CLOCK=12:00:00.00 VELDAR_CLOCK_STEP=0 timeout -k 5 60 "$demo" C K >"$work/out" 2>"$work/err" &
 app=$!
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^Nine Men.s Morris\$" | head -1) ||
-    true
-[ -n "$wid" ] || fail "no window appeared"
+window_find
 
 # The board's green in the middle of its second row of squares, a quarter of the way across:
 # picture pixel (100, 81) of 640 x 350, inside the border of 1/32 on each side.

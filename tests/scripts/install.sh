@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # cmake --install into a folder of its own: the program, a valid menu entry and the icon.
 set -euo pipefail
-build=$1
-out=$build/test-output/install
-rm -rf "$out" && mkdir -p "$out"
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# shellcheck source=lib/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
+build=$(cd "$1" && pwd)
+out=$(test_output install)
 cmake --install "$build" --prefix "$out/usr" > "$out/install.log" || fail "$(cat "$out/install.log")"
 [ -x "$out/usr/bin/veldar" ] || fail "no program in bin"
 entry=$out/usr/share/applications/veldar.desktop

@@ -3,13 +3,14 @@
 # screen: the table restored as it was before, and the picture and exit screens as the goldens
 # in tests/golden show them. The picture kept in data/ is the one its drawing program draws.
 set -euo pipefail
+# shellcheck source=lib/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
+# shellcheck source=lib/golden.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/golden.sh"
 build=$(cd "$1" && pwd)
 source=$(cd "$(dirname "$0")/../.." && pwd)
-source "$(dirname "$0")/lib/golden.sh"
-out=$build/test-output/interlude
-rm -rf "$out" && mkdir -p "$out" && cd "$out"
-fail() { echo "FAIL: $*" >&2; exit 1; }
-png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8}'; }
+out=$(test_output interlude)
+cd "$out"
 same_pixels() {
   "$build/tools/golden_png" compare "$1" "$2" || fail "$1 differs from $2"
 }

@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# The recorded matches of tests/matches played by the program itself, build/veldar, each in a
+# The recorded matches of tests/games/matches played by the program itself, build/veldar, each in a
 # fresh process on the machine its header names: each must use its script to the end and leave
 # the program with status 0, with nothing on standard error. (The scores and the final screens
 # are checked by match_replay_test.)
 set -euo pipefail
+# shellcheck source=lib/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 build=$(cd "$1" && pwd)
-matches=$(cd "$(dirname "$0")/../matches" && pwd)
-out=$build/test-output/match_replay
-rm -rf "$out" && mkdir -p "$out"
-fail() { echo "FAIL: $*" >&2; exit 1; }
+matches=$(cd "$(dirname "$0")/../games/matches" && pwd)
+out=$(test_output match_replay)
 
 clock_of() { # hundredths since midnight as HH:MM:SS.hh
   local t=$1

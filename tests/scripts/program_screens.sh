@@ -7,13 +7,15 @@
 # shot that differs is named with the count of its differing pixels and left in the test output
 # to be looked at. With VELDAR_UPDATE_GOLDEN set, the goldens are rewritten from the shots.
 set -euo pipefail
+# shellcheck source=lib/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
+# shellcheck source=lib/golden.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/golden.sh"
 build=$(cd "$1" && pwd)
-scripts=$(cd "$(dirname "$0")/program" && pwd)
-source "$(dirname "$0")/lib/golden.sh"
+scripts=$(cd "$(dirname "$0")/../games/program" && pwd)
 golden=$golden_root/program
-out=$build/test-output/program
-rm -rf "$out" && mkdir -p "$out" && cd "$out"
-fail() { echo "FAIL: $*" >&2; exit 1; }
+out=$(test_output program)
+cd "$out"
 # Screens no longer shot leave no golden behind.
 [ -z "${VELDAR_UPDATE_GOLDEN:-}" ] || rm -rf "$golden"
 

@@ -4,30 +4,15 @@
 # interlude and the exit screen, with the screenshot key pressed at each. Replayed headless, the
 # recording must take every screenshot again, the same, and end where the window was closed.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/lib/xvfb.sh"
+# shellcheck source=lib/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
+# shellcheck source=lib/window.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/window.sh"
 build=$(cd "$1" && pwd)
-out=${VELDAR_TEST_OUTPUT:-$build/test-output}/record_program
-rm -rf "$out" && mkdir -p "$out/window" "$out/replay"
-work=$(mktemp -d)
-xvfb=""
-app=""
-cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "record program test: $*" >&2
-    [ -s "$work/err" ] && sed 's/^/  stderr: /' "$work/err" >&2
-    exit 1
-}
-for tool in Xvfb xdotool; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (tools/install-deps installs it)"
-done
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
-unset VELDAR_SCALE VELDAR_FULLSCREEN VELDAR_SCRIPT VELDAR_CLOCK VELDAR_CLOCK_STEP SDL_VIDEODRIVER
+out=$(test_output record_program)
+mkdir -p "$out/window" "$out/replay"
+window_setup
+need_tools Xvfb xdotool
 
 xvfb_start 1600x1200x24
 
@@ -35,9 +20,7 @@ session=$out/session.script
 (cd "$out/window" && VELDAR_RECORD=$session exec timeout -k 5 120 "$build/veldar" K \
     >"$work/out" 2>"$work/err") &
 app=$!
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^Nine Men.s Morris\$" | head -1) ||
-    true
-[ -n "$wid" ] || fail "no window appeared"
+window_find
 shots=0
 # F12, once the title says the screenshot was saved the keys, each given time to reach the
 # program; the pause after lets the computer answer.

@@ -3,42 +3,24 @@
 # VELDAR_RECORD; the screenshot key saves the picture in the middle of it. Replayed headless,
 # the recording must bring the game to the very same picture at the very same poll.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/lib/xvfb.sh"
+# shellcheck source=lib/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
+# shellcheck source=lib/window.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/window.sh"
 build=$(cd "$1" && pwd)
 demo=$build/tests/game_demo
-out=${VELDAR_TEST_OUTPUT:-$build/test-output}/record_replay
-rm -rf "$out" && mkdir -p "$out/window" "$out/replay"
-work=$(mktemp -d)
-xvfb=""
-app=""
-cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "record replay test: $*" >&2
-    for f in "$work/err" "$out/replay.err"; do
-        [ -s "$f" ] && sed 's/^/  stderr: /' "$f" >&2
-    done
-    exit 1
-}
-for tool in Xvfb xdotool /usr/bin/import /usr/bin/convert; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (tools/install-deps installs it)"
-done
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
-unset VELDAR_SCALE VELDAR_FULLSCREEN VELDAR_SCRIPT VELDAR_CLOCK VELDAR_CLOCK_STEP SDL_VIDEODRIVER
+out=$(test_output record_replay)
+mkdir -p "$out/window" "$out/replay"
+window_setup
+show_on_failure "$out/replay.err" stderr
+need_tools Xvfb xdotool /usr/bin/import /usr/bin/convert
 
 xvfb_start 1600x1200x24
 
 session=$out/session.script
 (cd "$out/window" && VELDAR_RECORD=$session exec timeout -k 5 120 "$demo" >"$work/out" 2>"$work/err") &
 app=$!
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^Nine Men.s Morris\$" | head -1) ||
-    true
-[ -n "$wid" ] || fail "no window appeared"
+window_find
 
 # Where picture pixel (row, col) of 640 x 350 lies in the window: the 4:3 monitor in the middle,
 # a border of 1/32 on each side.
@@ -52,7 +34,7 @@ at_pixel() {
 }
 board_colour() {
     local xy
-    xy=($(at_pixel 100 81))
+    read -r -a xy <<<"$(at_pixel 100 81)"
     /usr/bin/import -window "$wid" "$work/look.png"
     /usr/bin/convert "$work/look.png" -depth 8 -format "%[hex:p{${xy[0]},${xy[1]}}]" info:
 }
@@ -65,12 +47,14 @@ done
 # Three pieces placed with the pointer, the computer answering each on the real clock, and a
 # key that the game reads and passes over.
 for point in "175 96" "275 352" "75 224"; do
+    # shellcheck disable=SC2046,SC2086 # a row and a column in, an x and a y out
     xdotool mousemove --window "$wid" $(at_pixel $point)
     sleep 0.3
     xdotool click --window "$wid" 1
     sleep 2.5
     xdotool key --window "$wid" x
 done
+# shellcheck disable=SC2046 # an x and a y
 xdotool mousemove --window "$wid" $(at_pixel 300 500)
 sleep 0.5
 xdotool key --window "$wid" F12
@@ -113,9 +97,7 @@ VELDAR_RECORD=$work/no/such.script timeout -k 5 30 "$demo" >"$work/out" 2>"$work
     fail "a recording into no folder said $(cat "$work/err")"
 VELDAR_RECORD=/dev/full timeout -k 5 60 "$demo" >"$work/out" 2>"$work/err" &
 app=$!
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^Nine Men.s Morris\$" | head -1) ||
-    true
-[ -n "$wid" ] || fail "no window appeared for the recording into /dev/full"
+window_find "no window appeared for the recording into /dev/full"
 sleep 1
 kill -TERM "$(xdotool getwindowpid "$wid")"
 status=0

@@ -4,31 +4,16 @@
 # card's own 720 x 348, must be the one a scripted run of the same keys takes with `shot`; a
 # second F12 takes the next free name, and the title says so for a few seconds.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/lib/xvfb.sh"
+# shellcheck source=lib/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
+# shellcheck source=lib/window.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/window.sh"
 build=$(cd "$1" && pwd)
 demo=$build/tests/game_demo
-out=${VELDAR_TEST_OUTPUT:-$build/test-output}/record_screenshot
-rm -rf "$out" && mkdir -p "$out/window" "$out/script"
-work=$(mktemp -d)
-xvfb=""
-app=""
-cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "screenshot test: $*" >&2
-    [ -s "$work/err" ] && sed 's/^/  stderr: /' "$work/err" >&2
-    exit 1
-}
-for tool in Xvfb xdotool /usr/bin/identify; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (tools/install-deps installs it)"
-done
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
-unset VELDAR_SCALE VELDAR_FULLSCREEN VELDAR_SCRIPT VELDAR_RECORD SDL_VIDEODRIVER
+out=$(test_output record_screenshot)
+mkdir -p "$out/window" "$out/script"
+window_setup
+need_tools Xvfb xdotool /usr/bin/identify
 export VELDAR_ADAPTER=hercules VELDAR_CLOCK=12:00:00 VELDAR_CLOCK_STEP=9
 
 # The same keys, scripted; the picture once the program has waited for the next move.
@@ -42,9 +27,7 @@ status=0
 xvfb_start 1600x1200x24
 (cd "$out/window" && exec timeout -k 5 60 "$demo" K >"$work/out" 2>"$work/err") &
 app=$!
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^Nine Men.s Morris\$" | head -1) ||
-    true
-[ -n "$wid" ] || fail "no window appeared"
+window_find
 sleep 1
 xdotool key --window "$wid" Down
 sleep 0.3

@@ -2,12 +2,13 @@
 # The title and every wait of the instructions, then the closing question, in every mode the
 # game runs in, each the same picture as the real program's screen in its golden.
 set -euo pipefail
+# shellcheck source=lib/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
+# shellcheck source=lib/golden.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/golden.sh"
 build=$(cd "$1" && pwd)
-source "$(dirname "$0")/lib/golden.sh"
-out=$build/test-output/screens
-rm -rf "$out" && mkdir -p "$out" && cd "$out"
-fail() { echo "FAIL: $*" >&2; exit 1; }
-png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8}'; }
+out=$(test_output screens)
+cd "$out"
 
 # The waits of each page, in order: page 1 has one, page 2 five, page 3 three, pages 4 to 6 one.
 waits="1_1 2_1 2_2 2_3 2_4 2_5 3_1 3_2 3_3 4_1 5_1 6_1"

@@ -1,12 +1,11 @@
 #!/usr/bin/env bash
 # A scripted headless run of a small program: its snapshots, its output and its exit status.
 set -euo pipefail
-build=$1
-out=$build/test-output/scripted_run
-rm -rf "$out" && mkdir -p "$out" && cd "$out"
-fail() { echo "FAIL: $*" >&2; exit 1; }
-# Width and height from a PNG's header.
-png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8}'; }
+# shellcheck source=lib/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
+build=$(cd "$1" && pwd)
+out=$(test_output scripted_run)
+cd "$out"
 
 cat > demo.script <<'SCRIPT'
 # the console's text, then a key into graphics

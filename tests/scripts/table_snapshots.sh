@@ -2,12 +2,13 @@
 # The table as the game shows it, state by state, in every mode the drivers draw, each snapshot
 # compared with its golden in tests/golden/table.
 set -euo pipefail
+# shellcheck source=lib/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
+# shellcheck source=lib/golden.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/golden.sh"
 build=$(cd "$1" && pwd)
-source "$(dirname "$0")/lib/golden.sh"
-out=$build/test-output/table
-rm -rf "$out" && mkdir -p "$out" && cd "$out"
-fail() { echo "FAIL: $*" >&2; exit 1; }
-png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8}'; }
+out=$(test_output table)
+cd "$out"
 
 # A click is held over a few polls: pointer_poll reads the keyboard between its mouse reads,
 # and a press and release that both fall between two mouse reads would go unseen.

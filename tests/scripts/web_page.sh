@@ -6,14 +6,12 @@
 # games are then played through the page's own key and pointer handlers (web_events.js turns the
 # script's lines into DOM events), to the same pictures.
 set -euo pipefail
+# shellcheck source=lib/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
 build=$(cd "$1" && pwd)
 root=$(cd "$(dirname "$0")/../.." && pwd)
-out=$build/test-output/web_page
-rm -rf "$out" && mkdir -p "$out"
-fail() { echo "FAIL: $*" >&2; exit 1; }
-for tool in emcmake chromium python3 /usr/bin/convert /usr/bin/compare; do
-  command -v "$tool" >/dev/null || fail "$tool is missing: run tools/install-deps"
-done
+out=$(test_output web_page)
+need_tools emcmake chromium python3 /usr/bin/convert /usr/bin/compare
 
 # The page is built as strictly as the native build it is tested with.
 werror=$(sed -n 's/^VELDAR_WERROR:BOOL=//p' "$build/CMakeCache.txt")
@@ -47,7 +45,7 @@ keys_game() { # three placements with the marker, resigning, the score, leaving
 }
 mouse_game() { # a whole game, dragging the pieces, up to the page after it
   printf '%s\n' "key n"
-  cat "$root/tests/scripts/games/mouse16_computer_captures.script"
+  cat "$root/tests/games/demo/mouse16_computer_captures.script"
   printf '%s\n' "wait 3" "shot end.png"
 }
 

@@ -5,39 +5,19 @@
 # follow the keyboard layout, text modes show, and the window closes with the program. Called
 # with the build directory.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/lib/xvfb.sh"
+# shellcheck source=lib/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
+# shellcheck source=lib/window.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/window.sh"
 
-build=$1
+build=$(cd "$1" && pwd)
 demo=$build/tests/window_demo
-out=${VELDAR_TEST_OUTPUT:-$build/test-output}
-mkdir -p "$out"
-work=$(mktemp -d)
+out=$(test_output window)
+window_setup
 log=$work/demo.log
-err=$work/demo.err
-xvfb=""
-app=""
-
-cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null || true
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "window test: $*" >&2
-    [ -s "$log" ] && sed 's/^/  printed: /' "$log" >&2
-    [ -s "$err" ] && sed 's/^/  stderr: /' "$err" >&2
-    exit 1
-}
-
-for tool in Xvfb xdotool setxkbmap /usr/bin/import /usr/bin/convert; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (tools/install-deps installs it)"
-done
-# SDL and Mesa keep some memory to the end on purpose.
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
-unset VELDAR_SCALE VELDAR_FULLSCREEN VELDAR_SCRIPT SDL_VIDEODRIVER
+err=$work/err
+show_on_failure "$log" printed
+need_tools Xvfb xdotool setxkbmap /usr/bin/import /usr/bin/convert
 
 # A usage text never needs the screen: the program runs even with no display at all.
 env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$work" timeout -k 5 30 "$demo" quiet \
@@ -58,9 +38,7 @@ xvfb_start 1600x1200x24 -noreset
 : >"$log"
 timeout -k 5 60 "$demo" >"$log" 2>"$err" &
 app=$!
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^Nine Men.s Morris\$" | head -1) ||
-    true
-[ -n "$wid" ] || fail "no window called \"Nine Men's Morris\" appeared"
+window_find "no window called \"Nine Men's Morris\" appeared"
 
 # The demo's output, a line at a time, each awaited.
 seen=0
@@ -213,9 +191,7 @@ start_demo() {
     seen=0
     timeout -k 5 60 env "$@" >"$log" 2>"$err" &
     app=$!
-    wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^Nine Men.s Morris\$" |
-        head -1) || true
-    [ -n "$wid" ] || fail "no window appeared for $*"
+    window_find "no window appeared for $*"
 }
 end_demo() {
     xdotool windowfocus --sync "$wid"
@@ -286,17 +262,17 @@ text_point() {
 text_mode() {
     start_demo VELDAR_ADAPTER="$1" "$demo" text
     expect "mouse driver ffff"
-    local top bottom got=""
+    local top bottom shown=""
     top=$(text_point 8 360 "$2")
     bottom=$(text_point $(($2 / 2 - 10)) 360 "$2")
     for _ in $(seq 40); do
         /usr/bin/import -window "$wid" "$out/window-text-$1.png"
-        got=$(/usr/bin/convert "$out/window-text-$1.png" -depth 8 \
+        shown=$(/usr/bin/convert "$out/window-text-$1.png" -depth 8 \
             -format "%[hex:p{$top}] %[hex:p{$bottom}]" info:)
-        [ "$got" = "$3 000000" ] && break
+        [ "$shown" = "$3 000000" ] && break
         sleep 0.25
     done
-    [ "$got" = "$3 000000" ] || fail "text mode on $1: top and bottom are $got, not $3 000000"
+    [ "$shown" = "$3 000000" ] || fail "text mode on $1: top and bottom are $shown, not $3 000000"
     end_demo
 }
 text_mode vga 800 FF5555
@@ -307,9 +283,7 @@ text_mode none 700 41FF00
 seen=0
 timeout -k 5 60 "$demo" busy >"$log" 2>"$err" &
 app=$!
-wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^Nine Men.s Morris\$" | head -1) ||
-    true
-[ -n "$wid" ] || fail "the busy demo showed no window"
+window_find "the busy demo showed no window"
 expect "busy"
 # SDL takes the signal as the desktop's request to quit, the same as closing the window.
 kill -TERM "$(xdotool getwindowpid "$wid")"

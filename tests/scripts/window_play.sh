@@ -7,33 +7,16 @@
 # moves) are the same in both; the title and the instructions are played once more with the real
 # clock. Called with the build directory.
 set -euo pipefail
-source "$(dirname "${BASH_SOURCE[0]}")/lib/xvfb.sh"
+# shellcheck source=lib/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
+# shellcheck source=lib/window.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/window.sh"
 
 build=$(cd "$1" && pwd)
 program=$build/veldar
-out=${VELDAR_TEST_OUTPUT:-$build/test-output}/window_play
-rm -rf "$out" && mkdir -p "$out"
-work=$(mktemp -d)
-xvfb=""
-app=""
-cleanup() {
-    [ -n "$app" ] && kill "$app" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "window play test: $*" >&2
-    [ -s "$work/err" ] && sed 's/^/  stderr: /' "$work/err" >&2
-    exit 1
-}
-for tool in Xvfb xdotool /usr/bin/import /usr/bin/convert /usr/bin/compare; do
-    command -v "$tool" >/dev/null || fail "$tool is missing (tools/install-deps installs it)"
-done
-# SDL and Mesa keep some memory to the end on purpose.
-export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
-unset VELDAR_SCALE VELDAR_FULLSCREEN VELDAR_SCRIPT SDL_VIDEODRIVER VELDAR_MOUSE
+out=$(test_output window_play)
+window_setup
+need_tools Xvfb xdotool /usr/bin/import /usr/bin/convert /usr/bin/compare
 export VELDAR_CLOCK=12:00:00.00 VELDAR_CLOCK_STEP=13
 
 # The steps of the game, each an input and the name of the picture that must follow it:
@@ -183,9 +166,7 @@ window_run() {
     VELDAR_SCALE=$scale timeout -k 5 120 env "${clock[@]}" "$program" $options >"$work/out" \
         2>"$work/err" &
     app=$!
-    wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^Nine Men.s Morris\$" |
-        head -1) || true
-    [ -n "$wid" ] || fail "$name: no window appeared"
+    window_find "$name: no window appeared"
     eval "$(xdotool getwindowgeometry --shell "$wid")"
     [ "$WIDTH" -eq "$win_w" ] && [ "$HEIGHT" -eq "$win_h" ] ||
         fail "$name: the window is ${WIDTH}x$HEIGHT, not ${win_w}x$win_h"

@@ -1,8 +1,8 @@
 # shellcheck shell=bash disable=SC2154  # $build and $out are the caller's
-# Sourced by the shell tests: golden_check SHOT NAME compares the picture SHOT pixel for pixel
-# with tests/golden/NAME.png, naming a difference with its count of pixels on standard error and
-# counting it in golden_failures; with VELDAR_UPDATE_GOLDEN set it stores SHOT as the golden.
-# Needs $build (the build directory) and $out (where the pictures are).
+# Sourced after common.sh by the shell tests: golden_check SHOT NAME compares the picture SHOT
+# pixel for pixel with tests/golden/NAME.png, naming a difference with its count of pixels on
+# standard error and counting it in golden_failures; with VELDAR_UPDATE_GOLDEN set it stores SHOT
+# as the golden. Needs $build (the build directory) and $out (where the pictures are).
 golden_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../golden" && pwd)
 golden_failures=0
 golden_check() {

@@ -1,0 +1,273 @@
+#include "machine_fixture.h"
+
+#include "app/record.h"
+#include "input/clock.h"
+#include "input/keyboard.h"
+#include "input/mouse.h"
+#include "pc/pc.h"
+#include "test_paths.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace {
+
+class RecordTest : public MachineTest {
+  protected:
+    static std::string scratch(const std::string& name) {
+        std::filesystem::path path = test_output("record") / name;
+        std::filesystem::remove(path);
+        return path.string();
+    }
+    static std::string contents(const std::string& path) {
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    // Peeks at the keyboard until a key waits, and says at which peek (from 1) it came.
+    static long peeks_until_a_key(long limit = 1000) {
+        for (long peek = 1; peek <= limit; ++peek)
+            if (kbd_key_waiting()) return peek;
+        return -1;
+    }
+};
+
+TEST_F(RecordTest, RefusesBrokenClockAtAndCloseLines) {
+    const std::string usage = "clock needs a time in hundredths, 0 to 8639999, then +STEP and "
+                              "xCOUNT if it gives more than one";
+    const std::string at_usage = "at needs a poll number, 1 to 999999999, and a command";
+    const std::string at_takes = "at takes key, mouse, press, release, shot or text";
+    const struct {
+        std::string script;
+        std::string error;
+    } cases[] = {
+        {"clock\n", "t line 1: \"clock\": " + usage},
+        {"clock 8640000\n", "t line 1: \"clock 8640000\": " + usage},
+        {"clock -5\n", "t line 1: \"clock -5\": " + usage},
+        {"clock 5 x0\n", "t line 1: \"clock 5 x0\": " + usage},
+        {"clock 5 x\n", "t line 1: \"clock 5 x\": " + usage},
+        {"clock 5 +\n", "t line 1: \"clock 5 +\": " + usage},
+        {"clock 5 y3\n", "t line 1: \"clock 5 y3\": " + usage},
+        {"clock 5 x3 +1\n", "t line 1: \"clock 5 x3 +1\": " + usage},
+        {"clock 5 +1 x2 x3\n", "t line 1: \"clock 5 +1 x2 x3\": " + usage},
+        {"clock 5 +-1 x2\n", "t line 1: \"clock 5 +-1 x2\": " + usage},
+        {"clock 5 x100000001\n", "t line 1: \"clock 5 x100000001\": " + usage},
+        {"at\n", "t line 1: \"at\": " + at_usage},
+        {"at 0 key a\n", "t line 1: \"at 0 key a\": " + at_usage},
+        {"at key a\n", "t line 1: \"at key a\": " + at_usage},
+        {"at 5\n", "t line 1: \"at 5\": " + at_takes},
+        {"at 5 wait 3\n", "t line 1: \"at 5 wait 3\": " + at_takes},
+        {"at 5 type ab\n", "t line 1: \"at 5 type ab\": " + at_takes},
+        {"at 5 click 1 2\n", "t line 1: \"at 5 click 1 2\": " + at_takes},
+        {"at 5 at 6 key a\n", "t line 1: \"at 5 at 6 key a\": " + at_takes},
+        {"at 5 clock 7\n", "t line 1: \"at 5 clock 7\": " + at_takes},
+        {"at 5 key nosuch\n", "t line 1: \"at 5 key nosuch\": unknown key"},
+        {"at 5 mouse 1\n", "t line 1: \"at 5 mouse 1\": mouse needs a pixel row and column"},
+        {"close now\n", "t line 1: \"close now\": close takes nothing after it"},
+        {"at 10 key a\nat 10 key b\nat 9 key c\n",
+         "t line 3: \"at 9 key c\": poll 9 comes before poll 10 of an earlier line"},
+        {"at 10 key a\r\nclock 5\r\nat 9 key c\r\n",
+         "t line 3: \"at 9 key c\\r\": poll 9 comes before poll 10 of an earlier line"},
+    };
+    for (const auto& c : cases) {
+        ScriptHost script;
+        std::string error;
+        EXPECT_FALSE(script.load_text(c.script, "t", error)) << c.script;
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+// An `at` input comes at its own poll, without the two quiet polls that other input waits for;
+// between `at` lines the program may poll any number of times without resting the run away.
+TEST_F(RecordTest, AtGivesInputAtExactlyThatPoll) {
+    const struct {
+        const char* script;
+        long peek;
+    } cases[] = {
+        {"at 1 key a\n", 1},
+        {"at 2 key a\n", 2},
+        {"at 7 key a\n", 7},
+        {"at 50000 key a\n", 50000},
+        {"at 4 mouse 10 20\nat 9 key a\n", 9},
+        {"key b\nat 5 key a\n", 3},
+    };
+    for (const auto& c : cases) {
+        power_on(PcSettings{}, c.script);
+        EXPECT_EQ(peeks_until_a_key(100000), c.peek) << c.script;
+    }
+}
+
+TEST_F(RecordTest, AtPressesAndReleasesAtThePollWhateverItReads) {
+    mouse_init();
+    use_script("at 2 mouse 10 20\nat 2 press left\nat 3 press right\nat 5 release left\n"
+               "at 5 release right\n");
+    std::vector<int16_t> buttons;
+    int16_t x = 0, y = 0;
+    kbd_key_waiting();
+    for (int poll = 2; poll <= 6; ++poll)
+        buttons.push_back(mouse_read(&x, &y));
+    EXPECT_EQ(buttons, (std::vector<int16_t>{1, 3, 3, 0, 0}));
+    EXPECT_EQ(x, 160);
+    EXPECT_EQ(y, 80);
+}
+
+TEST_F(RecordTest, APollThatHasGoneByStopsTheRun) {
+    use_script("key a\nat 2 key b\n");
+    testing::internal::CaptureStderr();
+    int status = exit_status_of([] {
+        for (;;)
+            kbd_key_waiting();
+    });
+    EXPECT_EQ(status, SCRIPT_REFUSED_STATUS);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "veldar: test script line 2: poll 2 has gone by; the program is at poll 4\n");
+    EXPECT_EQ(host.finish(status), SCRIPT_REFUSED_STATUS);
+}
+
+// Each read takes the next value; past the last, the clock moves on from it by the step.
+TEST_F(RecordTest, ClockLinesGiveTheValuesOfTheNextReads) {
+    PcSettings s;
+    s.clock_step = 3;
+    power_on(s, "clock 4320000 +1 x3\nclock 4320100 x2\nclock 8639998 +1 x3\nclock 17\n");
+    std::vector<int32_t> read;
+    for (int i = 0; i < 11; ++i)
+        read.push_back(clock_centiseconds());
+    EXPECT_EQ(read, (std::vector<int32_t>{4320000, 4320001, 4320002, 4320100, 4320100, 8639998,
+                                          8639999, 0, 17, 20, 23}));
+}
+
+// A clock line waits behind input, as the program read the clock after that input.
+TEST_F(RecordTest, ClockAfterInputIsReadAfterIt) {
+    use_script("clock 500\nat 3 key a\nclock 900 x2\n");
+    EXPECT_EQ(clock_centiseconds(), 500);
+    EXPECT_EQ(clock_centiseconds(), 501);
+    EXPECT_EQ(peeks_until_a_key(), 3);
+    EXPECT_EQ(clock_centiseconds(), 900);
+    EXPECT_EQ(clock_centiseconds(), 900);
+    EXPECT_EQ(clock_centiseconds(), 901);
+}
+
+TEST_F(RecordTest, CloseEndsTheRunAtTheNextPollOrReadOfTheClock) {
+    use_script("clock 40 x2\nclose\n");
+    EXPECT_EQ(clock_centiseconds(), 40);
+    EXPECT_EQ(clock_centiseconds(), 40);
+    EXPECT_EQ(exit_status_of([] { clock_centiseconds(); }), 0);
+    EXPECT_EQ(host.finish(0), 0);
+
+    use_script("at 2 key a\nclose\n");
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(exit_status_of([] {
+                  for (;;)
+                      kbd_key_waiting();
+              }),
+              0);
+    EXPECT_EQ(host.finish(0), 0);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(kbd_read(), 0x1E61);
+}
+
+// A clock line that the program never comes to is named when the run ends.
+TEST_F(RecordTest, AReplayThatGoesItsOwnWayIsToldApart) {
+    use_script("key a\nclock 5\n");
+    testing::internal::CaptureStderr();
+    int status = exit_status_of([] {
+        kbd_read();
+        kbd_read();
+    });
+    EXPECT_EQ(status, SCRIPT_ENDED_STATUS);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "veldar: test script line 2: the clock is to be read next, but the program is "
+              "waiting for a key\n");
+}
+
+TEST_F(RecordTest, TheRecordingHoldsInputAtItsPollsAndRunsOfClockValues) {
+    std::string path = scratch("session.script");
+    char program[] = "veldar", option[] = "K";
+    char* argv[] = {program, option};
+    std::string error;
+    ASSERT_TRUE(record_open(path, 2, argv, error)) << error;
+    for (uint32_t t : {100u, 100u, 100u, 105u, 105u, 106u, 107u, 108u, 8639999u, 0u})
+        record_clock(t);
+    record_poll();
+    record_poll();
+    record_key(0x1C0D);
+    record_clock(3);
+    record_poll();
+    record_place(175, 96);
+    record_buttons(1);
+    record_poll();
+    record_buttons(6);
+    record_shot("veldar-0001.png");
+    record_clock(9);
+    record_clock(9);
+    ASSERT_TRUE(record_close(true, error)) << error;
+    EXPECT_EQ(contents(path), "# a session recorded in the window, to be replayed with the "
+                              "arguments \"K\"\n"
+                              "clock 100 x3\n"
+                              "clock 105 x2\n"
+                              "clock 106 +1 x3\n"
+                              "clock 8639999 +1 x2\n"
+                              "at 2 key 1c0d\n"
+                              "clock 3\n"
+                              "at 3 mouse 175 96\n"
+                              "at 3 press left\n"
+                              "at 4 release left\n"
+                              "at 4 press right\n"
+                              "at 4 press middle\n"
+                              "at 4 shot veldar-0001.png\n"
+                              "clock 9 x2\n"
+                              "close\n");
+    ScriptHost replay;
+    EXPECT_TRUE(replay.load_file(path, error)) << error;
+}
+
+TEST_F(RecordTest, TheRecordingNamesTheMachinesSettings) {
+    std::string path = scratch("settings.script");
+    char program[] = "veldar";
+    char* argv[] = {program};
+    ::setenv("VELDAR_ADAPTER", "hercules", 1);
+    ::setenv("VELDAR_MEMORY", "300K", 1);
+    std::string error;
+    ASSERT_TRUE(record_open(path, 1, argv, error)) << error;
+    ::unsetenv("VELDAR_ADAPTER");
+    ::unsetenv("VELDAR_MEMORY");
+    ASSERT_TRUE(record_close(false, error)) << error;
+    EXPECT_EQ(contents(path),
+              "# a session recorded in the window, to be replayed with no "
+              "arguments, and VELDAR_ADAPTER=\"hercules\" VELDAR_MEMORY=\"300K\"\n");
+}
+
+TEST_F(RecordTest, ARecordingThatCannotBeWrittenIsSaidSo) {
+    char program[] = "veldar";
+    char* argv[] = {program};
+    std::string error;
+    EXPECT_FALSE(record_open("/nonexistent/session.script", 1, argv, error));
+    EXPECT_EQ(error, "the recording /nonexistent/session.script cannot be made: No such file or "
+                     "directory");
+    ASSERT_TRUE(record_open("/dev/full", 1, argv, error)) << error;
+    for (uint32_t t = 0; t < 10000; t += 7)
+        record_clock(t);
+    EXPECT_FALSE(record_close(false, error));
+    EXPECT_EQ(error, "the recording /dev/full could not be written: No space left on device");
+}
+
+TEST_F(RecordTest, RecordingIsForTheWindow) {
+    ::setenv("VELDAR_RECORD", "session.script", 1);
+    ::setenv("VELDAR_SCRIPT", "run.script", 1);
+    PcSettings s;
+    std::string error;
+    EXPECT_FALSE(pc_settings_from_env(s, error));
+    EXPECT_EQ(error, "VELDAR_RECORD=\"session.script\": expected a file to record a session in "
+                     "the window, without VELDAR_SCRIPT");
+    ::unsetenv("VELDAR_SCRIPT");
+    s = PcSettings{};
+    EXPECT_TRUE(pc_settings_from_env(s, error));
+    EXPECT_EQ(s.record, "session.script");
+    ::unsetenv("VELDAR_RECORD");
+}
+
+} // namespace

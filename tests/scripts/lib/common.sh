@@ -1,0 +1,49 @@
+# shellcheck shell=bash
+# Sourced first by every shell test, and by the tools that run the programs the same way: a
+# failure with its reason, the check for the tools a run needs, the size of a PNG picture, and
+# the test output's folders. Messages name the test by its file, unless it set test_name first.
+test_name=${test_name:-$(basename "$0" .sh)}
+failure_files=()
+
+# show_on_failure FILE LABEL: a failure prints each line of FILE, if it has any, after LABEL.
+show_on_failure() {
+  failure_files+=("$1" "$2")
+}
+
+# fail MESSAGE: says what went wrong, with the files asked for, and ends the run with status 1.
+fail() {
+  echo "FAIL: $test_name: $*" >&2
+  local i
+  for ((i = 0; i < ${#failure_files[@]}; i += 2)); do
+    if [ -s "${failure_files[i]}" ]; then
+      sed "s/^/  ${failure_files[i + 1]}: /" "${failure_files[i]}" >&2
+    fi
+  done
+  exit 1
+}
+
+# need_tools TOOL...: fails unless each tool, or program of the build folder $build, is there.
+need_tools() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null && continue
+    if [ -n "${build:-}" ] && [[ $tool == "$build"/* ]]; then
+      fail "$tool is missing: build it first"
+    fi
+    fail "$tool is missing (tools/install-deps --tests installs it)"
+  done
+}
+
+# png_size FILE: the picture's width x height, from its header.
+png_size() {
+  od -An -tu1 -j16 -N8 "$1" |
+    awk '{print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8}'
+}
+
+# test_output NAME: the test's own folder of the test output, made empty, by its full path. It
+# lies in the test-output/ folder of the build folder $build unless VELDAR_TEST_OUTPUT names
+# another place.
+test_output() {
+  local dir=${VELDAR_TEST_OUTPUT:-$build/test-output}/$1
+  rm -rf "$dir" && mkdir -p "$dir" && (cd "$dir" && pwd)
+}
