@@ -42,11 +42,11 @@ void game_read_options(int argc, char** argv, VideoMode* mode, int16_t* keyboard
             case 'i':
             case 'I':
                 // The Hercules card has one picture only: M and I leave it as it is.
-                if (*mode != 0) inverse_mono = 1;
+                if (*mode != MODE_HERCULES) inverse_mono = 1;
                 [[fallthrough]];
             case 'm':
             case 'M':
-                if (*mode != 0) *mode = 6;
+                if (*mode != MODE_HERCULES) *mode = MODE_CGA2;
                 break;
             default:
                 usage(*c);
@@ -58,14 +58,15 @@ int game_main(int argc, char** argv) {
     int16_t keyboard_forced = 0;
     // VGA plays in the EGA's 640 x 350 mode.
     VideoMode mode = adapter_choose();
-    if (mode == 18) mode = 16;
+    if (mode == MODE_VGA) mode = MODE_EGA;
     game_read_options(argc, argv, &mode, &keyboard_forced);
 
     gfx_set_mode(mode);
     table_setup_colours();
     mouse_present = keyboard_forced ? 0 : mouse_init();
     // The cross of the mouse set-up stays in the two-colour mode.
-    if (mouse_present && (mode == 0 || mode == 16)) pointer_set_style(POINTER_ARROW);
+    if (mouse_present && (mode == MODE_HERCULES || mode == MODE_EGA))
+        pointer_set_style(POINTER_ARROW);
 
     if (title_screen()) instructions_show();
     // An even hundredth lets the human open the first game.

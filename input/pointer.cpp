@@ -48,7 +48,7 @@ void pointer_set_style(int16_t style) {
     int16_t was_shown = pointer_shown;
     pointer_hide();
     pointer_style = style;
-    if (style == POINTER_ARROW && (video_mode == 0 || video_mode == 16)) {
+    if (style == POINTER_ARROW && (video_mode == MODE_HERCULES || video_mode == MODE_EGA)) {
         pointer_width = ARROW_WIDTH;
         pointer_height = ARROW_HEIGHT;
         pointer_colour = colour_mask;
@@ -57,10 +57,10 @@ void pointer_set_style(int16_t style) {
     } else {
         // The arrow exists only in modes 0 and 16; elsewhere the cross stands in.
         pointer_style = POINTER_CROSS;
-        if (video_mode == 6) {
+        if (video_mode == MODE_CGA2) {
             pointer_width = 14;
             pointer_height = 7;
-        } else if (video_mode == 16) {
+        } else if (video_mode == MODE_EGA) {
             pointer_width = 14;
             pointer_height = 10;
         } else {

@@ -35,7 +35,7 @@ void pointer_draw_cross() {
 
 void pointer_draw_arrow() {
     gfx_get_image(pointer_row, pointer_col, ARROW_HEIGHT, ARROW_WIDTH, arrow_save_under);
-    if (video_mode == 16) {
+    if (video_mode == MODE_EGA) {
         ega_paint_bitmap(pointer_row, pointer_col, ARROW_HEIGHT, ARROW_WIDTH,
                          pointer_outline_colour, OP_REPLACE, arrow_outline);
         ega_paint_bitmap(pointer_row, pointer_col, ARROW_HEIGHT, ARROW_WIDTH, pointer_colour,

@@ -39,7 +39,7 @@ void exit_text_setup() {
     pc_int(0x10, r);
     exit_saved_mode = r.al();
     VideoMode found = gfx_detect();
-    text_monochrome = found == 0 || found == -1;
+    text_monochrome = found == MODE_HERCULES || found == NO_ADAPTER;
     bios_set_mode(text_monochrome ? 7 : 3);
 
     r = PcRegs{};
