@@ -8,16 +8,14 @@ using VideoMode = int16_t; // the BIOS mode number; 0 stands for the Hercules gr
 
 // The modes by their BIOS numbers, the Hercules page by the 0 that the BIOS leaves free; the
 // program plays in MODE_HERCULES, MODE_CGA2 or MODE_EGA.
-enum : VideoMode {
-    NO_ADAPTER = -1,    // what gfx_detect answers when no adapter answers its probes
-    MODE_HERCULES = 0,  // 720 x 348, two colours, programmed by the Hercules driver
-    MODE_CGA4 = 4,      // 320 x 200, four colours
-    MODE_CGA4_GREY = 5, // the same with the colour burst off; no driver draws in it
-    MODE_CGA2 = 6,      // 640 x 200, two colours
-    MODE_EGA_MONO = 15, // 640 x 350, monochrome, planar
-    MODE_EGA = 16,      // 640 x 350, 16 colours, planar
-    MODE_VGA = 18,      // 640 x 480, 16 colours, planar
-};
+constexpr VideoMode NO_ADAPTER = -1;    // what gfx_detect answers when no adapter answers
+constexpr VideoMode MODE_HERCULES = 0;  // 720 x 348, two colours, programmed by the Hercules driver
+constexpr VideoMode MODE_CGA4 = 4;      // 320 x 200, four colours
+constexpr VideoMode MODE_CGA4_GREY = 5; // the same with the colour burst off; no driver draws in it
+constexpr VideoMode MODE_CGA2 = 6;      // 640 x 200, two colours
+constexpr VideoMode MODE_EGA_MONO = 15; // 640 x 350, monochrome, planar
+constexpr VideoMode MODE_EGA = 16;      // 640 x 350, 16 colours, planar
+constexpr VideoMode MODE_VGA = 18;      // 640 x 480, 16 colours, planar
 
 enum : int16_t { OP_REPLACE = 0, OP_XOR = 3 };
 
