@@ -54,19 +54,30 @@ void game_read_options(int argc, char** argv, VideoMode* mode, int16_t* keyboard
         }
 }
 
-int game_main(int argc, char** argv) {
-    int16_t keyboard_forced = 0;
-    // VGA plays in the EGA's 640 x 350 mode.
+VideoMode game_adapter_mode() {
     VideoMode mode = adapter_choose();
-    if (mode == MODE_VGA) mode = MODE_EGA;
-    game_read_options(argc, argv, &mode, &keyboard_forced);
+    // VGA plays in the EGA's 640 x 350 mode.
+    return mode == MODE_VGA ? MODE_EGA : mode;
+}
 
+void game_setup_display(VideoMode mode, int16_t keyboard_forced) {
     gfx_set_mode(mode);
     table_setup_colours();
     mouse_present = keyboard_forced ? 0 : mouse_init();
     // The cross of the mouse set-up stays in the two-colour mode.
     if (mouse_present && (mode == MODE_HERCULES || mode == MODE_EGA))
         pointer_set_style(POINTER_ARROW);
+}
+
+void game_start_display(int argc, char** argv) {
+    int16_t keyboard_forced = 0;
+    VideoMode mode = game_adapter_mode();
+    game_read_options(argc, argv, &mode, &keyboard_forced);
+    game_setup_display(mode, keyboard_forced);
+}
+
+int game_main(int argc, char** argv) {
+    game_start_display(argc, argv);
 
     if (title_screen()) instructions_show();
     // An even hundredth lets the human open the first game.

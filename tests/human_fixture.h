@@ -6,6 +6,7 @@
 #include "app/png_write.h"
 #include "app/script_host.h"
 #include "game/board.h"
+#include "game/entry.h"
 #include "game/human.h"
 #include "gfx/gfx.h"
 #include "input/mouse.h"
@@ -90,12 +91,9 @@ class HumanTest : public ::testing::Test {
         s.virtual_clock = true;
         pc_power_on(s);
         pc_set_host(&host);
-        gfx_set_mode(mode);
         inverse_mono = 0;
-        table_setup_colours();
-        mouse_present = mouse_init();
         pointer_shown = 0; // the screen the pointer was drawn on is gone
-        if (mouse_present && (mode == 0 || mode == 16)) pointer_set_style(POINTER_ARROW);
+        game_setup_display(mode, 0);
         table_setup(0);
         // The piece images are kept while the board's width stays the same, and modes 16 and 6
         // share a width: a run that changes mode builds them afresh.
