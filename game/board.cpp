@@ -39,6 +39,33 @@ void board_build_neighbours() {
     }
 }
 
+void board_reset() {
+    for (int16_t& cell : Board)
+        cell = 0;
+    for (Side side = 0; side < 2; side++) {
+        pieces_in_hand[side] = PIECES_PER_SIDE;
+        pieces_captured[side] = 0;
+    }
+}
+
+int16_t board_piece_count(Side side) {
+    int16_t count = 0;
+    for (int16_t cell : Board)
+        count = static_cast<int16_t>(count + (cell == board_piece_value(side)));
+    return count;
+}
+
+int16_t board_is_consistent() {
+    for (int16_t cell : Board)
+        if (cell < -1 || cell > 1) return 0;
+    for (Side side = 0; side < 2; side++)
+        if (pieces_in_hand[side] < 0 || pieces_captured[side] < 0 ||
+            board_piece_count(side) + pieces_in_hand[side] + pieces_captured[side] !=
+                PIECES_PER_SIDE)
+            return 0;
+    return 1;
+}
+
 int16_t board_apply_move(Side side, Point from, Point to) {
     if (to >= POINT_IN_HAND)
         pieces_in_hand[side]++;

@@ -56,6 +56,13 @@ inline int16_t board_piece_value(Side side) {
 
 void board_build_neighbours();
 void board_link(Point from, Point to);
+// The position a game starts from: the board empty, nine pieces in each side's hand.
+void board_reset();
+// The side's pieces standing on the board.
+int16_t board_piece_count(Side side);
+// 1 when every point holds -1, 0 or +1 and each side's pieces on the board, in hand and
+// captured make nine, none of them below zero; else 0. Asserted at each turn of a game.
+int16_t board_is_consistent();
 // Moves one piece of side between locations; returns the row completed at to, or NO_ROW.
 // A capture is (victim's side, point, POINT_CAPTURED). No legality test is made.
 int16_t board_apply_move(Side side, Point from, Point to);

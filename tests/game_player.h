@@ -34,6 +34,8 @@
 #include "table/panel.h"
 #include "table/sprites.h"
 
+#include "stack_size.h"
+
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -62,32 +64,21 @@ inline uint16_t player_char_key(char ch) {
     return shifted ? key->shift : key->plain;
 }
 
-// The size of a stack whose sprites all belong to the side; -1 if one does not.
-inline int16_t player_stack_size(const Sprite* s, Side side) {
-    int16_t n = 0;
-    for (; s; s = s->next, ++n)
-        if (s < sprite_pool[side] || s >= sprite_pool[side] + PIECES_PER_SIDE) return -1;
-    return n;
-}
-
 // Each side's pieces on the board, in hand and captured make nine, the stores hold as many
 // sprites as the counters say, and each point shows what Board holds there. Empty if all is
 // well, else what is wrong. The pixels are read only where the pointer cannot cover them.
 inline std::string player_table_mismatch() {
     std::ostringstream out;
     for (Side side = 0; side < 2; ++side) {
-        int16_t on_board = 0;
-        for (int16_t v : Board)
-            on_board = static_cast<int16_t>(on_board + (v == board_piece_value(side)));
-        if (on_board + pieces_in_hand[side] + pieces_captured[side] != PIECES_PER_SIDE)
-            out << "side " << side << " has " << on_board << " on the board, "
+        if (!board_is_consistent())
+            out << "side " << side << " has " << board_piece_count(side) << " on the board, "
                 << pieces_in_hand[side] << " in hand, " << pieces_captured[side] << " captured; ";
-        if (player_stack_size(hand_stacks[side], side) != pieces_in_hand[side])
-            out << "side " << side << " store in hand holds "
-                << player_stack_size(hand_stacks[side], side) << "; ";
-        if (player_stack_size(captured_stacks[side], side) != pieces_captured[side])
+        if (stack_size(hand_stacks[side], side) != pieces_in_hand[side])
+            out << "side " << side << " store in hand holds " << stack_size(hand_stacks[side], side)
+                << "; ";
+        if (stack_size(captured_stacks[side], side) != pieces_captured[side])
             out << "side " << side << " store of lost pieces holds "
-                << player_stack_size(captured_stacks[side], side) << "; ";
+                << stack_size(captured_stacks[side], side) << "; ";
     }
     for (Point p = 0; p < POINT_COUNT; ++p) {
         const Sprite* s = piece_stacks[p];
@@ -104,9 +95,9 @@ inline std::string player_table_mismatch() {
             continue;
         }
         Side side = Board[p] > 0 ? SIDE_HUMAN : SIDE_COMPUTER;
-        if (player_stack_size(s, side) != 1) {
-            out << "point " << p << " holds " << player_stack_size(s, side) << " sprites of side "
-                << side << "; ";
+        if (stack_size(s, side) != 1) {
+            out << "point " << p << " holds " << stack_size(s, side) << " sprites of side " << side
+                << "; ";
             continue;
         }
         if (!s->shown || s->row != point_centre_row[p] - piece_height / 2 ||
