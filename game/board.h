@@ -3,11 +3,12 @@
 // Points 0..23 are numbered row by row from the top left of the board. A location is a point or
 // one of the two stores of a side: POINT_IN_HAND (pieces not yet placed) and POINT_CAPTURED
 // (pieces the opponent has taken). Board holds 0 for an empty point, -1 for a computer piece and
-// +1 for a human piece; the search swaps the signs while it runs and always swaps them back.
+// +1 for a human piece; the search plays its moves on it and takes each of them back.
 // For each side, its pieces on the board plus pieces_in_hand plus pieces_captured make nine.
 //
 // To set up any position by hand (a test, a tool): call board_build_neighbours once, fill Board,
-// pieces_in_hand and pieces_captured directly, keeping the sum of nine for each side.
+// pieces_in_hand and pieces_captured directly, keeping the sum of nine for each side
+// (board_is_consistent says whether it is kept).
 #pragma once
 
 #include <cstdint>
