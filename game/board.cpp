@@ -12,6 +12,8 @@ int16_t Board[POINT_COUNT];
 int16_t pieces_in_hand[2];
 int16_t pieces_captured[2];
 
+namespace {
+
 // The direction follows from the two numbers alone: points are numbered row by row.
 void board_link(Point from, Point to) {
     int16_t dir;
@@ -26,12 +28,14 @@ void board_link(Point from, Point to) {
     neighbours[dir][from] = to;
 }
 
+} // namespace
+
 void board_build_neighbours() {
     for (int16_t d = 0; d < DIR_COUNT; d++)
         for (int16_t p = 0; p < POINT_COUNT; p++)
             neighbours[d][p] = NO_POINT;
-    for (int16_t row = 0; row < ROW_COUNT; row++) {
-        Point a = mill_lines[row][0], b = mill_lines[row][1], c = mill_lines[row][2];
+    for (int16_t mill = 0; mill < ROW_COUNT; mill++) {
+        Point a = mill_lines[mill][0], b = mill_lines[mill][1], c = mill_lines[mill][2];
         board_link(a, b);
         board_link(b, a);
         board_link(b, c);

@@ -1,5 +1,5 @@
 // The human's turn: placing and moving with the mouse (click, press and drag, the button bar) or
-// with the keyboard marker (arrows, SPACE, ENTER, direction lines), the capture after a row, and
+// with the keyboard marker (arrows, SPACE, ENTER, direction lines), the capture after a mill, and
 // the resign and draw dialogs open at every choice.
 //
 // The marker's point and the remembered pointer position live for the whole run, so each choice
@@ -38,8 +38,8 @@ int16_t human_drag_piece();
 // The cursor's new point for the key, or NO_POINT when the key does not move it.
 Point human_step_cursor(uint16_t key, Point p, int16_t mode);
 
-// row: the row of three just completed by the human. Leaves through turn_exit when it wins.
-void human_capture(int16_t row);
+// mill: the mill just completed by the human. Leaves through turn_exit when it wins.
+void human_capture(int16_t mill);
 // letter 'R' or 'D'; returns only when the human declines.
 void human_dialog(char letter);
 int16_t draw_accepted();

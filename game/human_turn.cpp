@@ -32,8 +32,8 @@ GameResult human_place() {
         while (human_pick_hole_keys()) {
         }
     table_move_piece(SIDE_HUMAN, POINT_IN_HAND, human_to);
-    int16_t row = board_apply_move(SIDE_HUMAN, POINT_IN_HAND, human_to);
-    if (row != NO_ROW) human_capture(row);
+    int16_t mill = board_apply_move(SIDE_HUMAN, POINT_IN_HAND, human_to);
+    if (mill != NO_ROW) human_capture(mill);
     return RESULT_NONE;
 }
 
@@ -55,7 +55,7 @@ GameResult human_move() {
         table_move_piece(SIDE_HUMAN, human_from, human_to);
     }
     panel_clear();
-    int16_t row = board_apply_move(SIDE_HUMAN, human_from, human_to);
-    if (row != NO_ROW) human_capture(row);
+    int16_t mill = board_apply_move(SIDE_HUMAN, human_from, human_to);
+    if (mill != NO_ROW) human_capture(mill);
     return RESULT_NONE;
 }

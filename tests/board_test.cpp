@@ -30,16 +30,16 @@ TEST(BoardNeighbours, MatchTheLinesOfTheBoard) {
 TEST(BoardNeighbours, EveryPointLiesInOneHorizontalAndOneVerticalRow) {
     for (Point p = 0; p < POINT_COUNT; p++) {
         int16_t horizontal = 0, vertical = 0;
-        for (int16_t row = 0; row < ROW_COUNT; row++)
+        for (int16_t mill = 0; mill < ROW_COUNT; mill++)
             for (int16_t i = 0; i < 3; i++)
-                if (mill_lines[row][i] == p) (row < 8 ? horizontal : vertical)++;
+                if (mill_lines[mill][i] == p) (mill < 8 ? horizontal : vertical)++;
         EXPECT_EQ(horizontal, 1) << p;
         EXPECT_EQ(vertical, 1) << p;
     }
-    for (int16_t row = 0; row < ROW_COUNT; row++) {
-        const uint8_t* r = mill_lines[row];
-        const int16_t* same = row < 8 ? point_row : point_col;
-        EXPECT_TRUE(same[r[0]] == same[r[1]] && same[r[1]] == same[r[2]]) << row;
+    for (int16_t mill = 0; mill < ROW_COUNT; mill++) {
+        const uint8_t* r = mill_lines[mill];
+        const int16_t* same = mill < 8 ? point_row : point_col;
+        EXPECT_TRUE(same[r[0]] == same[r[1]] && same[r[1]] == same[r[2]]) << mill;
     }
 }
 
@@ -169,7 +169,7 @@ TEST(BoardApplyMove, MovesOnePieceAndCounts) {
 TEST(BoardRows, StepAlongItsOwnRowMakesNoRow) {
     set_board("o.o.....................");
     EXPECT_EQ(board_apply_move(SIDE_HUMAN, 0, 1), NO_ROW);
-    // The same step completes the vertical row through 1, never row 0.
+    // The same step completes the vertical mill through 1, never mill 0.
     set_board("o.o.o..o................");
     EXPECT_EQ(board_apply_move(SIDE_HUMAN, 0, 1), 11);
     set_board("x.x.x..x................");
@@ -191,7 +191,7 @@ TEST(BoardRows, MillAtNeedsThePointItself) {
 }
 
 TEST(BoardRows, InRowAgreesWithTheRowsThroughEveryPoint) {
-    // Every pattern of the other two points of both rows through p, for each point and side.
+    // Every pattern of the other two points of both mills through p, for each point and side.
     for (Point p = 0; p < POINT_COUNT; p++) {
         Point others[4];
         int16_t k = 0;
@@ -220,7 +220,7 @@ TEST(BoardRows, InRowAgreesWithTheRowsThroughEveryPoint) {
 }
 
 TEST(BoardCapture, PiecesInRowsAreNeverTaken) {
-    // Human rows 0 and 8 share point 0; 5 is the only human piece outside a row.
+    // Human mills 0 and 8 share point 0; 5 is the only human piece outside a mill.
     set_board("ooo..o...o...........o..");
     EXPECT_EQ(board_is_capturable(SIDE_COMPUTER, 5), 1);
     for (Point p : {0, 1, 2, 9, 21})

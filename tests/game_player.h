@@ -12,7 +12,7 @@
 //   hA-B, uA-B  a step in halves: the mouse presses and drags halfway, then on and lets go; the
 //          keyboard chooses the piece, then gives the direction
 //   s:NAME a picture of the screen as it waits; c:NAME a picture of the computer's next slide
-//          in mid-flight; f:NAME a picture of its next framed row with the row's message
+//          in mid-flight; f:NAME a picture of its next framed mill with the mill's message
 // A step to a point that is not a neighbour, with the mouse, snaps back.
 // The same record plays with the keyboard marker or the mouse, in every mode: the inputs are
 // worked out from the marker's point, the pointer's position and the layout when the action
@@ -146,10 +146,10 @@ class PlayerHost : public PcHost {
     // Asked for the next action when the record is used up (a player that makes up its moves).
     std::function<std::string()> invent;
     std::deque<PlayerInput> inputs;
-    std::vector<std::string> script;   // what was handed over, in the script language
-    std::string first_mismatch;        // the first time the table did not match the model
-    std::string shot_prefix;           // empty: no pictures
-    std::string flight_shot, row_shot; // pictures still waiting for their moment
+    std::vector<std::string> script;    // what was handed over, in the script language
+    std::string first_mismatch;         // the first time the table did not match the model
+    std::string shot_prefix;            // empty: no pictures
+    std::string flight_shot, mill_shot; // pictures still waiting for their moment
     int shots = 0;
     long checks = 0;
     long clock_checks = 0;
@@ -317,7 +317,7 @@ class PlayerHost : public PcHost {
         if (a.size() > 2 && a[1] == ':') {
             if (a[0] == 's') shot(a.substr(2));
             if (a[0] == 'c') flight_shot = a.substr(2);
-            if (a[0] == 'f') row_shot = a.substr(2);
+            if (a[0] == 'f') mill_shot = a.substr(2);
         } else if (a[0] == 'p' || a[0] == 't') {
             if (!keyboard) return click_point(p);
             walk_marker(p, a[0] == 'p' ? CURSOR_FREE_HOLE : CURSOR_TAKEABLE);
@@ -400,9 +400,9 @@ class PlayerHost : public PcHost {
     // A computer piece on its way stands on its destination's stack while Board does not yet
     // hold it there; its picture is taken once it is past the middle of its way.
     void shoot_in_flight() {
-        if (!row_shot.empty() && std::string(panel_lines[0]).rfind("I have made a row", 0) == 0) {
-            write_shot(numbered(row_shot));
-            row_shot.clear();
+        if (!mill_shot.empty() && std::string(panel_lines[0]).rfind("I have made a row", 0) == 0) {
+            write_shot(numbered(mill_shot));
+            mill_shot.clear();
         }
         if (flight_shot.empty()) return;
         for (Point p = 0; p < POINT_COUNT; ++p) {

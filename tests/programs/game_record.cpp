@@ -5,7 +5,7 @@
 //
 //   game_record CLOCK_STEP LAST_MOVER ADAPTER MODE k|m RECORD...
 //   game_record CLOCK_STEP LAST_MOVER ADAPTER MODE k|m invent SEED w|s|b [MAX_ACTIONS]
-// With invent, w plays at random; s takes rows, blocks the computer's rows and hems its pieces
+// With invent, w plays at random; s makes mills, blocks the computer's mills and hems its pieces
 // in; b hems in its own. The made-up player reads the keyboard's help texts, so it plays with k.
 #include "game/entry.h"
 #include "game/game.h"
