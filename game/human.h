@@ -25,8 +25,6 @@ struct TurnExit {
 [[noreturn]] void turn_exit(GameResult result);
 
 GameResult human_turn();
-GameResult human_place();
-GameResult human_move();
 // 0: the choice is made; 1: a dialog ran and was declined, ask again.
 int16_t human_pick_hole_keys();
 int16_t human_pick_hole_mouse();

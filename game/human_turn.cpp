@@ -13,16 +13,7 @@ void turn_exit(GameResult result) {
     throw TurnExit{result};
 }
 
-// Only the turn's own exit is caught here; the machine's exit passes on to where the program
-// started.
-GameResult human_turn() {
-    try {
-        if (pieces_in_hand[SIDE_HUMAN] != 0) return human_place();
-        return human_move();
-    } catch (const TurnExit& exit) {
-        return exit.result;
-    }
-}
+namespace {
 
 GameResult human_place() {
     if (mouse_present)
@@ -58,4 +49,17 @@ GameResult human_move() {
     int16_t mill = board_apply_move(SIDE_HUMAN, human_from, human_to);
     if (mill != NO_ROW) human_capture(mill);
     return RESULT_NONE;
+}
+
+} // namespace
+
+// Only the turn's own exit is caught here; the machine's exit passes on to where the program
+// started.
+GameResult human_turn() {
+    try {
+        if (pieces_in_hand[SIDE_HUMAN] != 0) return human_place();
+        return human_move();
+    } catch (const TurnExit& exit) {
+        return exit.result;
+    }
 }

@@ -7,12 +7,14 @@
 int16_t pointer_row = 0, pointer_col = 0;
 int16_t pointer_style = POINTER_CROSS;
 int16_t pointer_width = 0, pointer_height = 0;
-int16_t pointer_min_row = 0, pointer_max_row = 0, pointer_min_col = 0, pointer_max_col = 0;
 int16_t pointer_shown = 0;
 int16_t pointer_colour = 1;
 int16_t pointer_outline_colour = 0;
 
 namespace {
+
+// The rectangle the hot spot is kept in, both corners included.
+int16_t pointer_min_row = 0, pointer_max_row = 0, pointer_min_col = 0, pointer_max_col = 0;
 
 int16_t clamp(int16_t value, int16_t low, int16_t high) {
     if (value > high) value = high;

@@ -3,12 +3,13 @@
 #include "gfx/gfx.h"
 #include "pc/pc.h"
 
-int16_t exit_saved_mode;
 int16_t text_columns;
 int16_t text_method;
-uint16_t text_segment;
 
 namespace {
+
+int16_t exit_saved_mode; // the BIOS mode when the exit screen began
+uint16_t text_segment;   // the text memory written directly
 
 void bios_cursor(int16_t row, int16_t col) {
     PcRegs r;
