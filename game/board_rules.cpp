@@ -1,18 +1,18 @@
-// The rule questions asked about the position: steps, rows of three and taking.
+// The rule questions asked about the position: steps, mills and taking.
 #include "game/board.h"
 
-int16_t board_row_complete(Side side, int16_t row) {
+int16_t board_row_complete(Side side, int16_t mill) {
     int16_t v = board_piece_value(side);
-    return Board[mill_lines[row][0]] == v && Board[mill_lines[row][1]] == v &&
-           Board[mill_lines[row][2]] == v;
+    return Board[mill_lines[mill][0]] == v && Board[mill_lines[mill][1]] == v &&
+           Board[mill_lines[mill][2]] == v;
 }
 
-// The first row in table order wins, so two rows made at once report the horizontal one.
+// The first mill in table order wins, so two mills made at once report the horizontal one.
 int16_t board_mill_at(Side side, Point p) {
     if (!board_in_row(side, p)) return NO_ROW;
-    for (int16_t row = 0; row < ROW_COUNT; row++)
+    for (int16_t mill = 0; mill < ROW_COUNT; mill++)
         for (int16_t i = 0; i < 3; i++)
-            if (mill_lines[row][i] == p && board_row_complete(side, row)) return row;
+            if (mill_lines[mill][i] == p && board_row_complete(side, mill)) return mill;
     return NO_ROW;
 }
 
@@ -40,7 +40,7 @@ int16_t board_can_step(Side side, Point from, Point to) {
     return 0;
 }
 
-// A piece in a row of three is never taken, even when every piece of its side is in one.
+// A piece in a mill is never taken, even when every piece of its side is in one.
 int16_t board_is_capturable(Side side, Point p) {
     Side victim = static_cast<Side>(1 - side);
     return Board[p] == board_piece_value(victim) && board_mill_at(victim, p) == NO_ROW;

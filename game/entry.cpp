@@ -42,11 +42,11 @@ void game_read_options(int argc, char** argv, VideoMode* mode, int16_t* keyboard
             case 'i':
             case 'I':
                 // The Hercules card has one picture only: M and I leave it as it is.
-                if (*mode != 0) inverse_mono = 1;
+                if (*mode != MODE_HERCULES) inverse_mono = 1;
                 [[fallthrough]];
             case 'm':
             case 'M':
-                if (*mode != 0) *mode = 6;
+                if (*mode != MODE_HERCULES) *mode = MODE_CGA2;
                 break;
             default:
                 usage(*c);
@@ -54,18 +54,30 @@ void game_read_options(int argc, char** argv, VideoMode* mode, int16_t* keyboard
         }
 }
 
-int game_main(int argc, char** argv) {
-    int16_t keyboard_forced = 0;
-    // VGA plays in the EGA's 640 x 350 mode.
+VideoMode game_adapter_mode() {
     VideoMode mode = adapter_choose();
-    if (mode == 18) mode = 16;
-    game_read_options(argc, argv, &mode, &keyboard_forced);
+    // VGA plays in the EGA's 640 x 350 mode.
+    return mode == MODE_VGA ? MODE_EGA : mode;
+}
 
+void game_setup_display(VideoMode mode, int16_t keyboard_forced) {
     gfx_set_mode(mode);
     table_setup_colours();
     mouse_present = keyboard_forced ? 0 : mouse_init();
     // The cross of the mouse set-up stays in the two-colour mode.
-    if (mouse_present && (mode == 0 || mode == 16)) pointer_set_style(POINTER_ARROW);
+    if (mouse_present && (mode == MODE_HERCULES || mode == MODE_EGA))
+        pointer_set_style(POINTER_ARROW);
+}
+
+void game_start_display(int argc, char** argv) {
+    int16_t keyboard_forced = 0;
+    VideoMode mode = game_adapter_mode();
+    game_read_options(argc, argv, &mode, &keyboard_forced);
+    game_setup_display(mode, keyboard_forced);
+}
+
+int game_main(int argc, char** argv) {
+    game_start_display(argc, argv);
 
     if (title_screen()) instructions_show();
     // An even hundredth lets the human open the first game.

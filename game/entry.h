@@ -19,6 +19,15 @@ int game_main(int argc, char** argv);
 // Applies the option letters K, M and I (either case) of every argument after the program's
 // name. The first other character shows the usage text and ends the program.
 void game_read_options(int argc, char** argv, VideoMode* mode, int16_t* keyboard_forced);
+// The mode of the adapter found, or named at the prompt when none answers; a VGA gives the EGA's
+// mode, which the program plays in.
+VideoMode game_adapter_mode();
+// The display as the program plays on it: enters the mode, loads its colours, looks for the
+// mouse unless the keyboard is forced and gives the mouse the arrow in the modes that have one.
+// The title and the table draw on it next.
+void game_setup_display(VideoMode mode, int16_t keyboard_forced);
+// The program's start-up: the adapter's mode, the option letters read, the display set up.
+void game_start_display(int argc, char** argv);
 // 1 when the interlude follows the game that brought the count to games: 1, 3, 7, 15, 31, ...
 int16_t game_interlude_due(int16_t games);
 // Games, interludes and the score screen until the player leaves; the table is set up.

@@ -1,5 +1,5 @@
 // The human's turn: placing and moving with the mouse (click, press and drag, the button bar) or
-// with the keyboard marker (arrows, SPACE, ENTER, direction lines), the capture after a row, and
+// with the keyboard marker (arrows, SPACE, ENTER, direction lines), the capture after a mill, and
 // the resign and draw dialogs open at every choice.
 //
 // The marker's point and the remembered pointer position live for the whole run, so each choice
@@ -25,8 +25,6 @@ struct TurnExit {
 [[noreturn]] void turn_exit(GameResult result);
 
 GameResult human_turn();
-GameResult human_place();
-GameResult human_move();
 // 0: the choice is made; 1: a dialog ran and was declined, ask again.
 int16_t human_pick_hole_keys();
 int16_t human_pick_hole_mouse();
@@ -38,8 +36,8 @@ int16_t human_drag_piece();
 // The cursor's new point for the key, or NO_POINT when the key does not move it.
 Point human_step_cursor(uint16_t key, Point p, int16_t mode);
 
-// row: the row of three just completed by the human. Leaves through turn_exit when it wins.
-void human_capture(int16_t row);
+// mill: the mill just completed by the human. Leaves through turn_exit when it wins.
+void human_capture(int16_t mill);
 // letter 'R' or 'D'; returns only when the human declines.
 void human_dialog(char letter);
 int16_t draw_accepted();

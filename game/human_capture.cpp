@@ -20,9 +20,9 @@ const char REFUSAL[] = "You cannot take that piece because it is part of a row o
 const char WIN[] = "You have made a row and can capture one of my pieces. This will leave me "
                    "with two pieces, which means that you win.";
 
-// The row stays framed while the pointer chooses; clicks beside the computer's pieces are
+// The mill stays framed while the pointer chooses; clicks beside the computer's pieces are
 // ignored without a word.
-void human_capture_mouse(int16_t row) {
+void human_capture_mouse(int16_t mill) {
     panel_show(MOUSE_PROMPT);
     for (;;) {
         mouse_wait_release();
@@ -36,15 +36,15 @@ void human_capture_mouse(int16_t row) {
         panel_show_and_wait(REFUSAL);
         panel_show(MOUSE_PROMPT);
     }
-    mark_line(row);
+    mark_line(mill);
 }
 
-// The row's frames go with the first key and the marker appears then; ENTER is taken only as
+// The mill's frames go with the first key and the marker appears then; ENTER is taken only as
 // the whole Enter key code, and R and D are nothing here.
-void human_capture_keys(int16_t row) {
+void human_capture_keys(int16_t mill) {
     panel_show(KEYS_PROMPT);
     uint16_t key = kbd_read();
-    mark_line(row);
+    mark_line(mill);
     for (;;) {
         if (key == KEY_ENTER) {
             human_to = human_cursor;
@@ -64,20 +64,20 @@ void human_capture_keys(int16_t row) {
 
 } // namespace
 
-// A computer whose pieces all stand in rows loses nothing, even after six losses; a seventh
+// A computer whose pieces all stand in mills loses nothing, even after six losses; a seventh
 // loss ends the game before any piece is chosen.
-void human_capture(int16_t row) {
+void human_capture(int16_t mill) {
     if (!board_any_capturable(SIDE_HUMAN)) return;
-    mark_line(row);
+    mark_line(mill);
     if (pieces_captured[SIDE_COMPUTER] >= CAPTURE_WIN_COUNT) {
         panel_show_and_wait(WIN);
-        mark_line(row);
+        mark_line(mill);
         turn_exit(RESULT_HUMAN_WINS);
     }
     if (mouse_present)
-        human_capture_mouse(row);
+        human_capture_mouse(mill);
     else
-        human_capture_keys(row);
+        human_capture_keys(mill);
     mark_clear_marker();
     panel_clear();
     table_move_piece(SIDE_COMPUTER, human_to, POINT_CAPTURED);

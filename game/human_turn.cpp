@@ -13,16 +13,7 @@ void turn_exit(GameResult result) {
     throw TurnExit{result};
 }
 
-// Only the turn's own exit is caught here; the machine's exit passes on to where the program
-// started.
-GameResult human_turn() {
-    try {
-        if (pieces_in_hand[SIDE_HUMAN] != 0) return human_place();
-        return human_move();
-    } catch (const TurnExit& exit) {
-        return exit.result;
-    }
-}
+namespace {
 
 GameResult human_place() {
     if (mouse_present)
@@ -32,8 +23,8 @@ GameResult human_place() {
         while (human_pick_hole_keys()) {
         }
     table_move_piece(SIDE_HUMAN, POINT_IN_HAND, human_to);
-    int16_t row = board_apply_move(SIDE_HUMAN, POINT_IN_HAND, human_to);
-    if (row != NO_ROW) human_capture(row);
+    int16_t mill = board_apply_move(SIDE_HUMAN, POINT_IN_HAND, human_to);
+    if (mill != NO_ROW) human_capture(mill);
     return RESULT_NONE;
 }
 
@@ -55,7 +46,20 @@ GameResult human_move() {
         table_move_piece(SIDE_HUMAN, human_from, human_to);
     }
     panel_clear();
-    int16_t row = board_apply_move(SIDE_HUMAN, human_from, human_to);
-    if (row != NO_ROW) human_capture(row);
+    int16_t mill = board_apply_move(SIDE_HUMAN, human_from, human_to);
+    if (mill != NO_ROW) human_capture(mill);
     return RESULT_NONE;
+}
+
+} // namespace
+
+// Only the turn's own exit is caught here; the machine's exit passes on to where the program
+// started.
+GameResult human_turn() {
+    try {
+        if (pieces_in_hand[SIDE_HUMAN] != 0) return human_place();
+        return human_move();
+    } catch (const TurnExit& exit) {
+        return exit.result;
+    }
 }

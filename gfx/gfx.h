@@ -6,6 +6,17 @@
 
 using VideoMode = int16_t; // the BIOS mode number; 0 stands for the Hercules graphics page
 
+// The modes by their BIOS numbers, the Hercules page by the 0 that the BIOS leaves free; the
+// program plays in MODE_HERCULES, MODE_CGA2 or MODE_EGA.
+constexpr VideoMode NO_ADAPTER = -1;    // what gfx_detect answers when no adapter answers
+constexpr VideoMode MODE_HERCULES = 0;  // 720 x 348, two colours, programmed by the Hercules driver
+constexpr VideoMode MODE_CGA4 = 4;      // 320 x 200, four colours
+constexpr VideoMode MODE_CGA4_GREY = 5; // the same with the colour burst off; no driver draws in it
+constexpr VideoMode MODE_CGA2 = 6;      // 640 x 200, two colours
+constexpr VideoMode MODE_EGA_MONO = 15; // 640 x 350, monochrome, planar
+constexpr VideoMode MODE_EGA = 16;      // 640 x 350, 16 colours, planar
+constexpr VideoMode MODE_VGA = 18;      // 640 x 480, 16 colours, planar
+
 enum : int16_t { OP_REPLACE = 0, OP_XOR = 3 };
 
 extern VideoMode video_mode; // the current mode, read by every dispatch
@@ -15,6 +26,8 @@ extern int16_t colour_mask;
 extern int16_t saved_text_mode; // the BIOS mode current when gfx_set_mode was called
 
 VideoMode gfx_detect();
+// 1 in the two 16-colour modes, EGA and VGA, else 0.
+int16_t gfx_sixteen_colours();
 // The probe's clock: seconds x 100 + hundredths, and a wait of at least n hundredths on it.
 int16_t gfx_time_of_minute();
 void gfx_delay(int16_t hundredths);

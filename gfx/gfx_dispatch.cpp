@@ -14,8 +14,8 @@ struct ModeDriver {
 
 // In the order the modes are searched. Modes whose driver is not built draw nothing.
 const ModeDriver mode_drivers[] = {
-    {0, &herc_driver},    {4, &cga4_driver},    {6, &cga2_driver},
-    {15, &planar_driver}, {16, &planar_driver}, {18, &planar_driver},
+    {MODE_HERCULES, &herc_driver},   {MODE_CGA4, &cga4_driver},  {MODE_CGA2, &cga2_driver},
+    {MODE_EGA_MONO, &planar_driver}, {MODE_EGA, &planar_driver}, {MODE_VGA, &planar_driver},
 };
 
 const GfxDriver* current_driver() {

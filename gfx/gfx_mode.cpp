@@ -4,7 +4,7 @@
 #include "gfx/hercules/hercules.h"
 #include "pc/pc.h"
 
-VideoMode video_mode = 0;
+VideoMode video_mode = MODE_HERCULES;
 int16_t screen_width = 0, screen_height = 0;
 int16_t plane_count = 0;
 int16_t colour_mask = 0;
@@ -18,8 +18,8 @@ struct ModeEntry {
 };
 
 const ModeEntry bios_modes[] = {
-    {4, 320, 200, 8},  {5, 320, 200, 8},  {6, 640, 200, 1},
-    {15, 640, 350, 1}, {16, 640, 350, 4}, {18, 640, 480, 4},
+    {MODE_CGA4, 320, 200, 8},     {MODE_CGA4_GREY, 320, 200, 8}, {MODE_CGA2, 640, 200, 1},
+    {MODE_EGA_MONO, 640, 350, 1}, {MODE_EGA, 640, 350, 4},       {MODE_VGA, 640, 480, 4},
 };
 
 constexpr int16_t MINUTE = 6000; // hundredths in a minute
@@ -89,11 +89,15 @@ int16_t gfx_is_hercules() {
 } // namespace
 
 VideoMode gfx_detect() {
-    if (gfx_is_vga()) return 18;
-    if (gfx_is_ega()) return 16;
-    if (gfx_is_cga()) return 6;
-    if (gfx_is_hercules()) return 0;
-    return -1;
+    if (gfx_is_vga()) return MODE_VGA;
+    if (gfx_is_ega()) return MODE_EGA;
+    if (gfx_is_cga()) return MODE_CGA2;
+    if (gfx_is_hercules()) return MODE_HERCULES;
+    return NO_ADAPTER;
+}
+
+int16_t gfx_sixteen_colours() {
+    return video_mode == MODE_EGA || video_mode == MODE_VGA;
 }
 
 void gfx_set_mode(VideoMode mode) {
@@ -101,7 +105,7 @@ void gfx_set_mode(VideoMode mode) {
     regs.set_ah(0x0F);
     pc_int(0x10, regs);
     saved_text_mode = regs.al();
-    if (mode == 0) {
+    if (mode == MODE_HERCULES) {
         herc_program_graphics();
         herc_set_draw_page(0);
         herc_set_show_page(0);
@@ -139,11 +143,11 @@ void gfx_restore_text_mode() {
 
 void gfx_set_palette(int16_t index, int16_t value) {
     PcRegs regs;
-    if (video_mode == 4) {
+    if (video_mode == MODE_CGA4) {
         regs.set_ah(0x0B);
         regs.set_bh(0x01);
         regs.set_bl(static_cast<uint8_t>(value));
-    } else if (video_mode == 16 || video_mode == 18) {
+    } else if (gfx_sixteen_colours()) {
         regs.ax = 0x1000;
         regs.set_bl(static_cast<uint8_t>(index));
         regs.set_bh(static_cast<uint8_t>(value));
@@ -154,7 +158,7 @@ void gfx_set_palette(int16_t index, int16_t value) {
 }
 
 void gfx_set_border(int16_t colour) {
-    if (video_mode != 16 && video_mode != 18) return;
+    if (!gfx_sixteen_colours()) return;
     PcRegs regs;
     regs.ax = 0x1001;
     regs.set_bh(static_cast<uint8_t>(colour));
@@ -162,13 +166,13 @@ void gfx_set_border(int16_t colour) {
 }
 
 void gfx_set_draw_page(int16_t page) {
-    if (video_mode == 0) herc_set_draw_page(page);
+    if (video_mode == MODE_HERCULES) herc_set_draw_page(page);
 }
 
 void gfx_set_show_page(int16_t page) {
-    if (video_mode == 0) herc_set_show_page(page);
+    if (video_mode == MODE_HERCULES) herc_set_show_page(page);
 }
 
 void gfx_copy_page() {
-    if (video_mode == 0) herc_copy_page();
+    if (video_mode == MODE_HERCULES) herc_copy_page();
 }

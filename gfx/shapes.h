@@ -6,8 +6,6 @@
 using EllipseStep = void (*)(int16_t u, int16_t v, int16_t row, int16_t col, int16_t w1, int16_t w2,
                              int16_t w3, int16_t w4);
 
-extern int16_t disc_last_row, disc_last_col;
-
 void gfx_rect(int16_t row0, int16_t col0, int16_t row1, int16_t col1, int16_t colour, int16_t op);
 void gfx_box(int16_t row0, int16_t col0, int16_t row1, int16_t col1, int16_t frame_colour,
              int16_t frame_op, int16_t fill_colour, int16_t fill_op);

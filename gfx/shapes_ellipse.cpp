@@ -3,9 +3,10 @@
 #include "gfx/gfx.h"
 #include "gfx/shapes.h"
 
-int16_t disc_last_row = -1, disc_last_col = -1;
-
 namespace {
+
+// The row and column offsets of the last band a disc began; the row is -1 before its first.
+int16_t disc_last_row = -1, disc_last_col = -1;
 
 // Products keep their low 32 bits.
 int32_t mul(int32_t a, int32_t b) {

@@ -13,7 +13,7 @@ void gfx_glyph(int16_t row, int16_t col, int16_t colour, int16_t op, int16_t cod
                const uint8_t* glyph, int16_t rows) {
     if (plane_count == 1 && colour == 1 && op == OP_REPLACE) {
         gfx_put_image(row, col, rows, 8, glyph);
-    } else if (video_mode == 16 || video_mode == 18) {
+    } else if (gfx_sixteen_colours()) {
         ega_paint_bitmap(row, col, rows, 8, colour, op, glyph);
     } else if (op == OP_REPLACE && plane_count == 1) {
         gfx_get_image(row, col, rows, 8, glyph_scratch);

@@ -6,7 +6,7 @@ namespace {
 
 // The Hercules screen is 720 pixels across: its characters stand 9 pixels apart.
 int16_t gfx_string_step() {
-    return video_mode == 0 ? 9 : 8;
+    return video_mode == MODE_HERCULES ? 9 : 8;
 }
 
 } // namespace
@@ -22,7 +22,7 @@ void gfx_string_8x14(int16_t row, int16_t col, int16_t colour, int16_t op, const
 }
 
 void gfx_char(int16_t row, int16_t col, int16_t colour, int16_t op, int16_t code) {
-    if (video_mode == 15 || video_mode == 16 || video_mode == 18)
+    if (video_mode == MODE_EGA_MONO || video_mode == MODE_EGA || video_mode == MODE_VGA)
         gfx_glyph_8x14(row, col, colour, op, code);
     else
         gfx_glyph_8x8(row, col, colour, op, code);

@@ -7,12 +7,14 @@
 int16_t pointer_row = 0, pointer_col = 0;
 int16_t pointer_style = POINTER_CROSS;
 int16_t pointer_width = 0, pointer_height = 0;
-int16_t pointer_min_row = 0, pointer_max_row = 0, pointer_min_col = 0, pointer_max_col = 0;
 int16_t pointer_shown = 0;
 int16_t pointer_colour = 1;
 int16_t pointer_outline_colour = 0;
 
 namespace {
+
+// The rectangle the hot spot is kept in, both corners included.
+int16_t pointer_min_row = 0, pointer_max_row = 0, pointer_min_col = 0, pointer_max_col = 0;
 
 int16_t clamp(int16_t value, int16_t low, int16_t high) {
     if (value > high) value = high;
@@ -48,7 +50,7 @@ void pointer_set_style(int16_t style) {
     int16_t was_shown = pointer_shown;
     pointer_hide();
     pointer_style = style;
-    if (style == POINTER_ARROW && (video_mode == 0 || video_mode == 16)) {
+    if (style == POINTER_ARROW && (video_mode == MODE_HERCULES || video_mode == MODE_EGA)) {
         pointer_width = ARROW_WIDTH;
         pointer_height = ARROW_HEIGHT;
         pointer_colour = colour_mask;
@@ -57,10 +59,10 @@ void pointer_set_style(int16_t style) {
     } else {
         // The arrow exists only in modes 0 and 16; elsewhere the cross stands in.
         pointer_style = POINTER_CROSS;
-        if (video_mode == 6) {
+        if (video_mode == MODE_CGA2) {
             pointer_width = 14;
             pointer_height = 7;
-        } else if (video_mode == 16) {
+        } else if (video_mode == MODE_EGA) {
             pointer_width = 14;
             pointer_height = 10;
         } else {

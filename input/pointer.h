@@ -15,13 +15,9 @@ extern int16_t pointer_row, pointer_col; // the hot spot
 extern int16_t pointer_style;
 // Cross: half-width and half-height; arrow: the image's width and height.
 extern int16_t pointer_width, pointer_height;
-extern int16_t pointer_min_row, pointer_max_row, pointer_min_col, pointer_max_col;
 extern int16_t pointer_shown;
 extern int16_t pointer_colour;         // the cross, and the arrow's inside
 extern int16_t pointer_outline_colour; // the arrow's outline
-
-extern const uint8_t arrow_outline[ARROW_PLANE_BYTES];
-extern const uint8_t arrow_inside[ARROW_PLANE_BYTES];
 
 void pointer_set_style(int16_t style);
 void pointer_start(int16_t row, int16_t col);

@@ -5,6 +5,8 @@
 #include "gfx/planar/planar.h"
 #include "screens/mem_alloc.h"
 
+namespace {
+
 // An arrow pointing up and to the left with a tail down to the right; the outline and the
 // inside never share a pixel. Two bytes a row, the sixteenth pixel always 0.
 const uint8_t arrow_outline[ARROW_PLANE_BYTES] = {
@@ -17,8 +19,6 @@ const uint8_t arrow_inside[ARROW_PLANE_BYTES] = {
     0x7F, 0x00, 0x7F, 0x80, 0x7F, 0xC0, 0x7F, 0xE0, 0x7F, 0xF0, 0x7F, 0x00, 0x7F, 0x00, 0x7F, 0x00,
     0x73, 0x80, 0x63, 0x80, 0x41, 0xC0, 0x01, 0xC0, 0x00, 0xE0, 0x00, 0xE0, 0x00, 0x40, 0x00, 0x00,
 };
-
-namespace {
 
 PlaneImage arrow_save_under = nullptr;
 PlaneImage arrow_composite = nullptr;
@@ -35,7 +35,7 @@ void pointer_draw_cross() {
 
 void pointer_draw_arrow() {
     gfx_get_image(pointer_row, pointer_col, ARROW_HEIGHT, ARROW_WIDTH, arrow_save_under);
-    if (video_mode == 16) {
+    if (video_mode == MODE_EGA) {
         ega_paint_bitmap(pointer_row, pointer_col, ARROW_HEIGHT, ARROW_WIDTH,
                          pointer_outline_colour, OP_REPLACE, arrow_outline);
         ega_paint_bitmap(pointer_row, pointer_col, ARROW_HEIGHT, ARROW_WIDTH, pointer_colour,

@@ -89,7 +89,7 @@ void dos_services(PcRegs& regs) {
     }
 }
 
-void dos_write(const char* text, size_t length) {
+static void dos_write(const char* text, size_t length) {
     std::fwrite(text, 1, length, stdout);
     std::fflush(stdout);
     // DOS writes a line end as CR LF on the screen.

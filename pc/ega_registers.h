@@ -49,8 +49,9 @@ struct GcRotateFunction {
 
     constexpr int rotate_count() const { return value & 7; }
     constexpr EgaFunction function() const { return EgaFunction((value >> 3) & 3); }
-    // Rotate count 0 and the function numbered as a DrawOp is: its low two bits; any higher bits
-    // land in bits 5-7.
+    // Rotate count 0 and the function that a drawing call's op names: the planar driver numbers
+    // its ops as the functions are numbered, so the op's low two bits are the function; any
+    // higher bits land in bits 5-7.
     static constexpr uint8_t for_op(int16_t op) { return uint8_t(op << 3); }
     static constexpr uint8_t make(int rotate_count, EgaFunction function) {
         return uint8_t(rotate_count | function << 3);

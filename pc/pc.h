@@ -45,7 +45,6 @@ uint16_t pc_peekw(uint16_t segment, uint16_t offset);
 void pc_pokew(uint16_t segment, uint16_t offset, uint16_t value);
 
 // Console output as DOS gives it: to standard output and onto the text screen.
-void dos_write(const char* text, size_t length);
 void dos_puts(const char* text);
 void dos_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Ends the program with the status; never returns.

@@ -61,7 +61,7 @@ static void clear_memory(const VideoModeInfo& info) {
         std::memset(v.low_memory + 0x8000, 0, 0x4000);
 }
 
-void video_set_mode(uint8_t mode, bool keep_memory) {
+static void video_set_mode(uint8_t mode, bool keep_memory) {
     const VideoModeInfo* info = video_mode_info(mode);
     // Any mode the BIOS knows is set, whatever the probes found: when they find nothing, the
     // player's answer at the prompt names the adapter that is really there.

@@ -14,7 +14,8 @@ static int planar_stride() {
     return video_mode_info(video_state.mode)->width / 8;
 }
 
-uint8_t video_pixel_get(int16_t row, int16_t col) {
+// Graphics modes, one pixel by its colour number, for the BIOS character output.
+static uint8_t video_pixel_get(int16_t row, int16_t col) {
     switch (video_state.mode) {
     case 4:
     case 5:
@@ -31,7 +32,7 @@ uint8_t video_pixel_get(int16_t row, int16_t col) {
     }
 }
 
-void video_pixel_set(int16_t row, int16_t col, uint8_t colour) {
+static void video_pixel_set(int16_t row, int16_t col, uint8_t colour) {
     switch (video_state.mode) {
     case 4:
     case 5: {

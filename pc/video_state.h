@@ -64,14 +64,10 @@ struct VideoModeInfo {
 const VideoModeInfo* video_mode_info(uint8_t mode);
 
 void video_reset_registers();
-void video_set_mode(uint8_t mode, bool keep_memory);
 
 // The text page of the current text mode: its cells as character, attribute pairs.
 uint8_t* video_text_page();
 
-// Graphics modes, one pixel by its colour number, for the BIOS character output.
-uint8_t video_pixel_get(int16_t row, int16_t col);
-void video_pixel_set(int16_t row, int16_t col, uint8_t colour);
 // The ROM glyph in the text cell (row, col), its 1-bits in the colour and its 0-bits in 0;
 // with bit 7 of the colour the 1-bits are combined by exclusive or and the 0-bits kept.
 void video_draw_glyph(uint8_t ch, int16_t cell_row, int16_t cell_col, uint8_t colour);
@@ -83,9 +79,6 @@ void video_scroll_up_graphics();
 void video_put_char(uint8_t ch, uint8_t attribute, uint16_t count);
 // The BIOS teletype; the colour is used in graphics modes only.
 void video_teletype_colour(uint8_t ch, uint8_t colour);
-
-// CP437 code to its Unicode code point (0 gives a blank).
-uint32_t video_cp437_unicode(uint8_t ch);
 
 // The colours: a 6-bit EGA colour rgbRGB and the CGA's 16 colours to 0x00RRGGBB.
 uint32_t video_ega_rgb(uint8_t colour);

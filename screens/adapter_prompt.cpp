@@ -18,7 +18,7 @@ const char* const prompt_lines[] = {
 
 VideoMode adapter_choose() {
     VideoMode mode = gfx_detect();
-    if (mode != -1) return mode;
+    if (mode != NO_ADAPTER) return mode;
     for (const char* line : prompt_lines) {
         dos_puts(line);
         dos_puts("\n");
@@ -27,16 +27,16 @@ VideoMode adapter_choose() {
         switch (kbd_read() & 0xFF) {
         case 'c':
         case 'C':
-            return 6;
+            return MODE_CGA2;
         case 'e':
         case 'E':
-            return 16;
+            return MODE_EGA;
         case 'v':
         case 'V':
-            return 18;
+            return MODE_VGA;
         case 'h':
         case 'H':
-            return 0;
+            return MODE_HERCULES;
         case 'q':
         case 'Q':
             dos_exit(0);

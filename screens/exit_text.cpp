@@ -3,12 +3,13 @@
 #include "gfx/gfx.h"
 #include "pc/pc.h"
 
-int16_t exit_saved_mode;
 int16_t text_columns;
 int16_t text_method;
-uint16_t text_segment;
 
 namespace {
+
+int16_t exit_saved_mode; // the BIOS mode when the exit screen began
+uint16_t text_segment;   // the text memory written directly
 
 void bios_cursor(int16_t row, int16_t col) {
     PcRegs r;
@@ -39,7 +40,7 @@ void exit_text_setup() {
     pc_int(0x10, r);
     exit_saved_mode = r.al();
     VideoMode found = gfx_detect();
-    text_monochrome = found == 0 || found == -1;
+    text_monochrome = found == MODE_HERCULES || found == NO_ADAPTER;
     bios_set_mode(text_monochrome ? 7 : 3);
 
     r = PcRegs{};

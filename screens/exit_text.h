@@ -8,10 +8,11 @@
 
 enum : int16_t { TEXT_BY_BIOS = 0, TEXT_DIRECT = 1, TEXT_DIRECT_WAIT_RETRACE = 2 };
 
-extern int16_t exit_saved_mode; // the BIOS mode when the exit screen began
+// Set up by exit_text_setup; outside this file only the tests read them.
+// The columns of the text mode in use.
 extern int16_t text_columns;
+// How cells reach the screen: one of TEXT_BY_BIOS, TEXT_DIRECT, TEXT_DIRECT_WAIT_RETRACE.
 extern int16_t text_method;
-extern uint16_t text_segment;
 
 void exit_text_setup();
 void exit_text_restore();

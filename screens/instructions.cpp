@@ -10,9 +10,12 @@
 #include "table/panel.h"
 #include "table/sprites.h"
 
-int16_t page_row, page_col, page_margin;
+int16_t page_row;
 
 namespace {
+
+// The text column on the grid, and the margin that new lines beside the board go back to.
+int16_t page_col, page_margin;
 
 int16_t page_number; // 1 to 6
 

@@ -56,7 +56,7 @@ void page_rules_placing() {
     text(2, 0);
     page_wait();
 
-    // Every row of three in turn, the computer's and the human's by turns.
+    // Every mill in turn, the computer's and the human's by turns.
     text(2, 1);
     for (int16_t i = 0; i < ROW_COUNT; ++i) {
         for (Point p : mill_lines[i])
@@ -72,7 +72,7 @@ void page_rules_placing() {
     placing_sequence(30);
     page_wait();
 
-    // The computer completes its top row and takes the human's piece on 3.
+    // The computer completes its top mill and takes the human's piece on 3.
     table_reset_pieces();
     text(2, 3);
     const Placement capture[5] = {{C, 0}, {H, 3}, {C, 1}, {H, 5}, {C, 2}};
@@ -85,7 +85,7 @@ void page_rules_placing() {
     table_move_piece(H, 3, POINT_CAPTURED);
     page_wait();
 
-    // The human's fresh row 9, 10, 11 may take 21 or 23, but not the row 0, 1, 2.
+    // The human's fresh mill 9, 10, 11 may take 21 or 23, but not the mill 0, 1, 2.
     mark_line(0);
     table_reset_pieces();
     text(2, 4);
@@ -103,7 +103,7 @@ void page_rules_moving() {
     text(3, 0);
     clock_wait(50);
     placing_sequence(0);
-    // The last step, 19 to 18, completes the human's row 3, 10, 18.
+    // The last step, 19 to 18, completes the human's mill 3, 10, 18.
     const Step steps[8] = {{C, 14, 23}, {H, 18, 19}, {C, 11, 15}, {H, 12, 8},
                            {C, 17, 12}, {H, 4, 3},   {C, 15, 16}, {H, 19, 18}};
     for (int16_t i = 0; i < 8; ++i) {

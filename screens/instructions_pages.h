@@ -17,8 +17,8 @@ struct PageJump {
 // Leaves the pages at once for the closing question.
 struct PagesAbandoned {};
 
-// The text position on the 80 x 25 grid, and the margin that new lines beside the board go back to.
-extern int16_t page_row, page_col, page_margin;
+// The text row on the 80 x 25 grid that the page has reached.
+extern int16_t page_row;
 
 void instructions_page(int16_t page);
 void page_begin(int16_t margin);

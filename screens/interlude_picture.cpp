@@ -10,16 +10,16 @@ void interlude_picture() {
     picture_decoder_reset(picture_coded);
     int16_t h = screen_height;
     // The 200-line screen shows every other line, so all of them are decoded there.
-    int16_t lines = std::min<int16_t>(PICTURE_LINES, video_mode == 6 ? int16_t(2 * h) : h);
+    int16_t lines = std::min<int16_t>(PICTURE_LINES, video_mode == MODE_CGA2 ? int16_t(2 * h) : h);
     uint8_t line[PICTURE_LINE_BYTES];
     for (int16_t r = 0; r < lines; ++r) {
         for (uint8_t& b : line)
             b = picture_next_byte();
-        if (video_mode == 0) {
+        if (video_mode == MODE_HERCULES) {
             gfx_put_image(r, 0, 1, PICTURE_WIDTH, line);
-        } else if (video_mode == 6) {
+        } else if (video_mode == MODE_CGA2) {
             if (r & 1) gfx_put_image(static_cast<int16_t>(r / 2), 0, 1, PICTURE_WIDTH, line);
-        } else if (video_mode == 16) {
+        } else if (video_mode == MODE_EGA) {
             ega_paint_bitmap(r, 0, 1, PICTURE_WIDTH, 15, OP_REPLACE, line);
         }
     }

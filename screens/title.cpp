@@ -32,7 +32,7 @@ void title_place_pieces() {
 
 // Two frames, the outer one filled black, and the text stretched across the inner one.
 void title_box(int16_t row, int16_t col, int16_t height, int16_t width, const char* text) {
-    bool sixteen_colours = video_mode == 16 || video_mode == 18;
+    bool sixteen_colours = gfx_sixteen_colours();
     int16_t frame = sixteen_colours ? 14 : 1;
     int16_t ink = sixteen_colours ? 15 : 1;
     gfx_box(static_cast<int16_t>(row - 2), static_cast<int16_t>(col - 2),

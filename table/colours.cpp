@@ -15,10 +15,10 @@ ColourScheme colour_scheme = default_set;
 int16_t inverse_mono = 0;
 
 void table_setup_colours() {
-    if (video_mode == 16 || video_mode == 18) {
+    if (gfx_sixteen_colours()) {
         gfx_set_border(BORDER_GREY);
         colour_scheme = sixteen_colour_set;
-    } else if (video_mode == 6 && inverse_mono) {
+    } else if (video_mode == MODE_CGA2 && inverse_mono) {
         colour_scheme = inverse_set;
     } else {
         colour_scheme = default_set;

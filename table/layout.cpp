@@ -21,6 +21,12 @@ int16_t panel_dirty_top, panel_dirty_bottom;
 int16_t button_left, button_right;
 int16_t button_edge_row[BUTTON_EDGES];
 
+namespace {
+
+void panel_layout();
+
+} // namespace
+
 void table_setup(int16_t half) {
     gfx_clear(colour_scheme.background);
     table_draw_board(half);
@@ -74,6 +80,17 @@ void table_draw_board(int16_t half) {
     marker_point = NO_POINT;
 }
 
+namespace {
+
+void menu_layout_buttons() {
+    button_left =
+        static_cast<int16_t>((panel_left + panel_right) / 2 - (BUTTON_COLUMNS * cell_width) / 2);
+    button_right = static_cast<int16_t>(button_left + BUTTON_COLUMNS * cell_width);
+    // Box i has its label row 6 + 2i in the middle.
+    for (int16_t i = 0; i < BUTTON_EDGES; ++i)
+        button_edge_row[i] = static_cast<int16_t>(panel_row_top[6 + 2 * i] - cell_height / 2);
+}
+
 void panel_layout() {
     // Room for two and a half piece heights of store above and below the panel.
     int16_t margin = static_cast<int16_t>(piece_height * 5 / 2);
@@ -96,14 +113,7 @@ void panel_layout() {
     menu_layout_buttons();
 }
 
-void menu_layout_buttons() {
-    button_left =
-        static_cast<int16_t>((panel_left + panel_right) / 2 - (BUTTON_COLUMNS * cell_width) / 2);
-    button_right = static_cast<int16_t>(button_left + BUTTON_COLUMNS * cell_width);
-    // Box i has its label row 6 + 2i in the middle.
-    for (int16_t i = 0; i < BUTTON_EDGES; ++i)
-        button_edge_row[i] = static_cast<int16_t>(panel_row_top[6 + 2 * i] - cell_height / 2);
-}
+} // namespace
 
 Point point_at(int16_t row, int16_t col) {
     for (Point p = 0; p < POINT_COUNT; ++p)

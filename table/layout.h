@@ -37,7 +37,5 @@ extern int16_t button_edge_row[BUTTON_EDGES];
 // Clears the screen, lays out and draws the whole table (half: the small example board).
 void table_setup(int16_t half);
 void table_draw_board(int16_t half);
-void panel_layout();
-void menu_layout_buttons();
 // The point whose hit box holds the pixel, or NO_POINT.
 Point point_at(int16_t row, int16_t col);

@@ -11,8 +11,8 @@ void mark_point(Point p) {
              static_cast<int16_t>(colour_scheme.board_fill ^ colour_scheme.point_mark), OP_XOR);
 }
 
-void mark_line(int16_t row) {
-    for (uint8_t p : mill_lines[row])
+void mark_line(int16_t mill) {
+    for (uint8_t p : mill_lines[mill])
         mark_point(p);
 }
 

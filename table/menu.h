@@ -15,7 +15,5 @@ void menu_show_buttons(const char* title, const char* info3, const char* info4, 
 // The button under the pixel, 1-based, or 0; the highlight follows.
 int16_t menu_button_at(int16_t row, int16_t col);
 void menu_clear_button_highlight();
-void menu_highlight_button(int16_t button);
-void menu_toggle_button(int16_t button);
 // XORs the inside of box k, between edge rows k and k + 1, two pixels in from its frame.
 void menu_toggle_box(int16_t k, const int16_t* edges, int16_t left, int16_t right);

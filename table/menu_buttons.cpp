@@ -9,6 +9,21 @@
 int16_t button_count = 2;
 int16_t button_highlight = -1;
 
+namespace {
+
+void menu_toggle_button(int16_t button) {
+    if (button >= 0) menu_toggle_box(button, button_edge_row, button_left, button_right);
+}
+
+void menu_highlight_button(int16_t button) {
+    if (button == button_highlight) return;
+    menu_toggle_button(button_highlight);
+    menu_toggle_button(button);
+    button_highlight = button;
+}
+
+} // namespace
+
 void menu_show_buttons(const char* title, const char* info3, const char* info4, const char* label1,
                        const char* label2, const char* label3) {
     button_count = label3 ? 3 : 2;
@@ -44,17 +59,6 @@ int16_t menu_button_at(int16_t row, int16_t col) {
 
 void menu_clear_button_highlight() {
     menu_highlight_button(-1);
-}
-
-void menu_highlight_button(int16_t button) {
-    if (button == button_highlight) return;
-    menu_toggle_button(button_highlight);
-    menu_toggle_button(button);
-    button_highlight = button;
-}
-
-void menu_toggle_button(int16_t button) {
-    if (button >= 0) menu_toggle_box(button, button_edge_row, button_left, button_right);
 }
 
 // Colour 1 in every mode: the one colour the table writes by number.

@@ -3,9 +3,5 @@
 
 #include "gfx/driver.h"
 
-#include <cstdint>
-
 extern const GfxDriver cga2_driver;
 extern const GfxDriver cga4_driver;
-
-void cga2_set_op(int16_t op);

@@ -6,7 +6,3 @@
 using Cga2 = InterleavedDriver<CgaLayout, 1>;
 
 const GfxDriver cga2_driver = Cga2::table;
-
-void cga2_set_op(int16_t op) {
-    Cga2::set_op(op);
-}

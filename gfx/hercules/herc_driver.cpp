@@ -6,7 +6,3 @@
 using Herc = InterleavedDriver<HercLayout, 1>;
 
 const GfxDriver herc_driver = Herc::table;
-
-void herc_set_op(int16_t op) {
-    Herc::set_op(op);
-}

@@ -13,4 +13,3 @@ void herc_clear_page();
 void herc_set_draw_page(int16_t page);
 void herc_set_show_page(int16_t page);
 void herc_copy_page();
-void herc_set_op(int16_t op);

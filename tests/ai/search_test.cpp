@@ -14,6 +14,8 @@
 #include "ai/search_count.h"
 #include "game/board.h"
 
+#include "position_fixture.h"
+
 namespace {
 
 struct Position {
@@ -37,21 +39,6 @@ void position_restore(const Position& p) {
 
 bool position_same(const Position& a, const Position& b) {
     return std::memcmp(&a, &b, sizeof a) == 0;
-}
-
-// Cells of points 0 to 23 ('x' computer, 'o' human, '.' empty); the pieces neither on the board
-// nor in hand are the captured ones.
-void set_position(const char* cells, int16_t computer_in_hand = 0, int16_t human_in_hand = 0) {
-    board_build_neighbours();
-    int16_t on_board[2] = {0, 0};
-    for (Point p = 0; p < POINT_COUNT; p++) {
-        Board[p] = cells[p] == 'x' ? -1 : cells[p] == 'o' ? 1 : 0;
-        if (Board[p] != 0) on_board[Board[p] > 0 ? SIDE_HUMAN : SIDE_COMPUTER]++;
-    }
-    pieces_in_hand[SIDE_COMPUTER] = computer_in_hand;
-    pieces_in_hand[SIDE_HUMAN] = human_in_hand;
-    for (Side s = 0; s < 2; s++)
-        pieces_captured[s] = static_cast<int16_t>(9 - on_board[s] - pieces_in_hand[s]);
 }
 
 // The score the root gives a step that makes no row: the human's answer searched to depth d.
@@ -103,7 +90,7 @@ TEST(AiSearch, BlockingTheHumanBeatsTheWinningCapture) {
     const char* cells = "oox.x....oxx....xx....x.";
     for (int16_t d = 0; d <= 4; d++) {
         SCOPED_TRACE(d);
-        set_position(cells);
+        set_board(cells);
         ASSERT_EQ(pieces_captured[SIDE_HUMAN], 6);
         Position before = position_now();
         EXPECT_EQ(root_score_of_step(22, 21, d), 32000 + d);
@@ -124,7 +111,7 @@ TEST(AiSearch, RowWithEveryHumanPieceInARowCountsAsNoRow) {
     const char* cells = "oooooo.x.xx.xx.........x";
     for (int16_t d = 0; d <= 3; d++) {
         SCOPED_TRACE(d);
-        set_position(cells);
+        set_board(cells);
         int16_t made = 0;
         int16_t draws = noise_draws([&] { root_score_of_row(23, 14, d, &made); });
         EXPECT_EQ(made, 0);
@@ -139,7 +126,7 @@ TEST(AiSearch, RowWithEveryHumanPieceInARowCountsAsNoRow) {
 
 TEST(AiSearch, WinTestComesBeforeEachCaptureOnly) {
     // Six human pieces lost: a row with a piece to take wins at once without a draw of noise.
-    set_position("x.x......o.....o.o......", 1, 0);
+    set_board("x.x......o.....o.o......", 1, 0);
     int16_t made = 0, score = 0;
     int16_t draws = noise_draws([&] { score = root_score_of_row(POINT_IN_HAND, 1, 3, &made); });
     EXPECT_EQ(score, 30000 + 3);
@@ -152,7 +139,7 @@ TEST(AiSearch, WinTestComesBeforeEachCaptureOnly) {
 
 TEST(AiSearch, DepthZeroJudgesPlainMovesAfterTheHumanReply) {
     // The human holds 0 and 1 and threatens row 0; placing anywhere but 2 lets it take a piece.
-    set_position("oo......................", 9, 7);
+    set_board("oo......................", 9, 7);
     for (Point p : {5, 23}) {
         Board[p] = -1;
         pieces_in_hand[0]--;
@@ -171,7 +158,7 @@ TEST(AiSearch, DepthZeroJudgesPlainMovesAfterTheHumanReply) {
 
 TEST(AiSearch, DepthZeroJudgesRowMovesByTheCaptureAlone) {
     // Placing on 5 completes row 1; the human's threat on row 0 is not looked at.
-    set_position("oo.xx...................", 7, 7);
+    set_board("oo.xx...................", 7, 7);
     int16_t made = 0, score = 0;
     int16_t draws = noise_draws([&] { score = root_score_of_row(POINT_IN_HAND, 5, 0, &made); });
     EXPECT_EQ(made, 1);
@@ -202,7 +189,7 @@ TEST(AiSearch, TiesGoToTheFirstMoveInGenerationOrder) {
     for (const TieCase& c : cases) {
         for (int16_t d = 0; d <= 2; d++) {
             SCOPED_TRACE(testing::Message() << c.name << ", depth " << d);
-            set_position(c.cells, c.computer_in_hand);
+            set_board(c.cells, c.computer_in_hand);
             ASSERT_LE(pieces_captured[SIDE_HUMAN], 6);
             Point from = POINT_IN_HAND, to = NO_POINT;
             if (c.computer_in_hand)
@@ -217,7 +204,7 @@ TEST(AiSearch, TiesGoToTheFirstMoveInGenerationOrder) {
 
 TEST(AiSearch, ThreePiecesOnlyStep) {
     // 23 -> 2 would complete row 0 and win; with three pieces the computer still only steps.
-    set_position("xx......o.....o.o......x");
+    set_board("xx......o.....o.o......x");
     ASSERT_EQ(pieces_captured[SIDE_HUMAN], 6);
     for (int16_t d = 0; d <= 4; d++) {
         Point from = NO_POINT, to = NO_POINT;
@@ -500,7 +487,7 @@ TEST(AiRows, SearchRowTestAgreesWithTheBoardRule) {
 
 TEST(AiSearch, NoiseIsTheLibraryGeneratorFromAFreshStart) {
     // A fresh run's sequence is the one srand(1) gives; evaluate draws one number per leaf.
-    set_position("........................", 9, 9);
+    set_board("........................", 9, 9);
     pieces_captured[1] = 2;
     srand(1);
     int first = rand(), second = rand();

@@ -5,26 +5,9 @@
 
 #include "game/board.h"
 
-namespace {
+#include "position_fixture.h"
 
-// Cells point 0 to 23 ('x' computer, 'o' human, '.' empty; spaces are ignored); the pieces that
-// are neither on the board nor in hand are the captured ones.
-void set_position(const char* cells, int16_t computer_in_hand = 0, int16_t human_in_hand = 0) {
-    board_build_neighbours();
-    int16_t on_board[2] = {0, 0};
-    Point p = 0;
-    for (const char* c = cells; *c; c++) {
-        if (*c == ' ') continue;
-        Board[p] = *c == 'x' ? -1 : *c == 'o' ? 1 : 0;
-        if (Board[p] != 0) on_board[Board[p] > 0 ? SIDE_HUMAN : SIDE_COMPUTER]++;
-        p++;
-    }
-    ASSERT_EQ(p, POINT_COUNT);
-    pieces_in_hand[SIDE_COMPUTER] = computer_in_hand;
-    pieces_in_hand[SIDE_HUMAN] = human_in_hand;
-    for (Side s = 0; s < 2; s++)
-        pieces_captured[s] = static_cast<int16_t>(9 - on_board[s] - pieces_in_hand[s]);
-}
+namespace {
 
 TEST(BoardNeighbours, MatchTheLinesOfTheBoard) {
     const int16_t expected[POINT_COUNT][4] = {
@@ -47,16 +30,16 @@ TEST(BoardNeighbours, MatchTheLinesOfTheBoard) {
 TEST(BoardNeighbours, EveryPointLiesInOneHorizontalAndOneVerticalRow) {
     for (Point p = 0; p < POINT_COUNT; p++) {
         int16_t horizontal = 0, vertical = 0;
-        for (int16_t row = 0; row < ROW_COUNT; row++)
+        for (int16_t mill = 0; mill < ROW_COUNT; mill++)
             for (int16_t i = 0; i < 3; i++)
-                if (mill_lines[row][i] == p) (row < 8 ? horizontal : vertical)++;
+                if (mill_lines[mill][i] == p) (mill < 8 ? horizontal : vertical)++;
         EXPECT_EQ(horizontal, 1) << p;
         EXPECT_EQ(vertical, 1) << p;
     }
-    for (int16_t row = 0; row < ROW_COUNT; row++) {
-        const uint8_t* r = mill_lines[row];
-        const int16_t* same = row < 8 ? point_row : point_col;
-        EXPECT_TRUE(same[r[0]] == same[r[1]] && same[r[1]] == same[r[2]]) << row;
+    for (int16_t mill = 0; mill < ROW_COUNT; mill++) {
+        const uint8_t* r = mill_lines[mill];
+        const int16_t* same = mill < 8 ? point_row : point_col;
+        EXPECT_TRUE(same[r[0]] == same[r[1]] && same[r[1]] == same[r[2]]) << mill;
     }
 }
 
@@ -184,31 +167,31 @@ TEST(BoardApplyMove, MovesOnePieceAndCounts) {
 }
 
 TEST(BoardRows, StepAlongItsOwnRowMakesNoRow) {
-    set_position("o.o.....................");
+    set_board("o.o.....................");
     EXPECT_EQ(board_apply_move(SIDE_HUMAN, 0, 1), NO_ROW);
-    // The same step completes the vertical row through 1, never row 0.
-    set_position("o.o.o..o................");
+    // The same step completes the vertical mill through 1, never mill 0.
+    set_board("o.o.o..o................");
     EXPECT_EQ(board_apply_move(SIDE_HUMAN, 0, 1), 11);
-    set_position("x.x.x..x................");
+    set_board("x.x.x..x................");
     EXPECT_EQ(board_apply_move(SIDE_COMPUTER, 2, 1), 11);
 }
 
 TEST(BoardRows, SteppingOutAndBackMakesTheRowAgain) {
-    set_position("ooo.....................");
+    set_board("ooo.....................");
     EXPECT_EQ(board_apply_move(SIDE_HUMAN, 2, 14), NO_ROW);
     EXPECT_EQ(board_mill_at(SIDE_HUMAN, 0), NO_ROW);
     EXPECT_EQ(board_apply_move(SIDE_HUMAN, 14, 2), 0);
 }
 
 TEST(BoardRows, MillAtNeedsThePointItself) {
-    set_position("x.x.....................");
+    set_board("x.x.....................");
     EXPECT_EQ(board_in_row(SIDE_COMPUTER, 1), 1); // the fast test does not look at the point
     EXPECT_EQ(board_mill_at(SIDE_COMPUTER, 1), NO_ROW);
     EXPECT_EQ(board_mill_at(SIDE_HUMAN, 1), NO_ROW);
 }
 
 TEST(BoardRows, InRowAgreesWithTheRowsThroughEveryPoint) {
-    // Every pattern of the other two points of both rows through p, for each point and side.
+    // Every pattern of the other two points of both mills through p, for each point and side.
     for (Point p = 0; p < POINT_COUNT; p++) {
         Point others[4];
         int16_t k = 0;
@@ -219,7 +202,7 @@ TEST(BoardRows, InRowAgreesWithTheRowsThroughEveryPoint) {
                         if (j != i) others[k++] = mill_lines[row][j];
         ASSERT_EQ(k, 4);
         for (int16_t pattern = 0; pattern < 81; pattern++) {
-            set_position("........................");
+            set_board("........................");
             int16_t code = pattern;
             for (int16_t i = 0; i < 4; i++, code /= 3)
                 Board[others[i]] = static_cast<int16_t>(code % 3 - 1);
@@ -237,8 +220,8 @@ TEST(BoardRows, InRowAgreesWithTheRowsThroughEveryPoint) {
 }
 
 TEST(BoardCapture, PiecesInRowsAreNeverTaken) {
-    // Human rows 0 and 8 share point 0; 5 is the only human piece outside a row.
-    set_position("ooo..o...o...........o..");
+    // Human mills 0 and 8 share point 0; 5 is the only human piece outside a mill.
+    set_board("ooo..o...o...........o..");
     EXPECT_EQ(board_is_capturable(SIDE_COMPUTER, 5), 1);
     for (Point p : {0, 1, 2, 9, 21})
         EXPECT_EQ(board_is_capturable(SIDE_COMPUTER, p), 0) << p;
@@ -247,7 +230,7 @@ TEST(BoardCapture, PiecesInRowsAreNeverTaken) {
     EXPECT_EQ(board_any_capturable(SIDE_COMPUTER), 1);
     Board[5] = 0;
     EXPECT_EQ(board_any_capturable(SIDE_COMPUTER), 0);
-    set_position("xxx.......x.....x.......");
+    set_board("xxx.......x.....x.......");
     EXPECT_EQ(board_any_capturable(SIDE_HUMAN), 1);
     EXPECT_EQ(board_is_capturable(SIDE_HUMAN, 10), 1);
     EXPECT_EQ(board_is_capturable(SIDE_HUMAN, 1), 0);
@@ -255,7 +238,7 @@ TEST(BoardCapture, PiecesInRowsAreNeverTaken) {
 
 TEST(BoardSteps, OnlyToAnEmptyNeighbourWhateverTheCount) {
     // Three human pieces: no jumps.
-    set_position("o.....x..........o.....o");
+    set_board("o.....x..........o.....o");
     struct Step {
         Side side;
         Point from, to;
@@ -271,23 +254,72 @@ TEST(BoardSteps, OnlyToAnEmptyNeighbourWhateverTheCount) {
     for (const Step& s : steps)
         EXPECT_EQ(board_can_step(s.side, s.from, s.to), s.legal)
             << s.side << ": " << s.from << " -> " << s.to;
-    set_position("...........o............");
+    set_board("...........o............");
     EXPECT_EQ(board_can_step(SIDE_HUMAN, 11, 12), 0); // 11 and 12 are not neighbours
     EXPECT_EQ(board_can_step(SIDE_HUMAN, 11, 10), 1);
 }
 
 TEST(BoardSteps, MovabilityOfPiecesAndSides) {
     // Human on 0 is walled in by 1 and 9; the computer on 1 can go to 2 or 4.
-    set_position("ox.......x..............");
+    set_board("ox.......x..............");
     EXPECT_EQ(board_piece_can_move(SIDE_HUMAN, 0), 0);
     EXPECT_EQ(board_side_can_move(SIDE_HUMAN), 0);
     EXPECT_EQ(board_piece_can_move(SIDE_COMPUTER, 1), 1);
     EXPECT_EQ(board_piece_can_move(SIDE_HUMAN, 1), 0);
     EXPECT_EQ(board_piece_can_move(SIDE_COMPUTER, 5), 0);
     EXPECT_EQ(board_side_can_move(SIDE_COMPUTER), 1);
-    set_position("xo.......o..............");
+    set_board("xo.......o..............");
     EXPECT_EQ(board_side_can_move(SIDE_COMPUTER), 0);
     EXPECT_EQ(board_side_can_move(SIDE_HUMAN), 1);
+}
+
+TEST(BoardPosition, ResetEmptiesTheBoardAndFillsBothHands) {
+    set_board("xo.x...o...ox...x..o..xo", 2, 3);
+    board_reset();
+    for (Point p = 0; p < POINT_COUNT; p++)
+        EXPECT_EQ(Board[p], 0) << p;
+    for (Side side = 0; side < 2; side++) {
+        EXPECT_EQ(pieces_in_hand[side], PIECES_PER_SIDE) << side;
+        EXPECT_EQ(pieces_captured[side], 0) << side;
+        EXPECT_EQ(board_piece_count(side), 0) << side;
+    }
+    EXPECT_EQ(board_is_consistent(), 1);
+}
+
+TEST(BoardPosition, CountsEachSidesPiecesOnTheBoard) {
+    set_board("xo.x...o...ox...x..o..xo", 2, 3);
+    EXPECT_EQ(board_piece_count(SIDE_COMPUTER), 5);
+    EXPECT_EQ(board_piece_count(SIDE_HUMAN), 5);
+    set_board("ooo.....................", 6, 0);
+    EXPECT_EQ(board_piece_count(SIDE_COMPUTER), 0);
+    EXPECT_EQ(board_piece_count(SIDE_HUMAN), 3);
+}
+
+// Nine a side across the board, the hand and the captured store, and nothing but -1, 0 and +1
+// on the points; each case spoils a good position in one way.
+TEST(BoardPosition, IsConsistentOnlyWithNineASide) {
+    const struct {
+        const char* fault;
+        void (*spoil)();
+        int16_t consistent;
+    } cases[] = {
+        {"none", [] {}, 1},
+        {"a piece that came from nowhere", [] { Board[2] = 1; }, 0},
+        {"a piece that vanished", [] { Board[0] = 0; }, 0},
+        {"a placement not taken from the hand", [] { ++pieces_in_hand[SIDE_COMPUTER]; }, 0},
+        {"a capture counted twice", [] { ++pieces_captured[SIDE_HUMAN]; }, 0},
+        {"a point holding two pieces", [] { Board[0] = -2; }, 0},
+        {"a store below empty, the other making up the sum",
+         [] { pieces_captured[SIDE_HUMAN] = -1, pieces_in_hand[SIDE_HUMAN] = 9; }, 0},
+        {"a step made", [] { board_apply_move(SIDE_HUMAN, 1, 4); }, 1},
+        {"a capture made", [] { board_apply_move(SIDE_COMPUTER, 0, POINT_CAPTURED); }, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fault);
+        set_board("xo......................", 7, 8);
+        c.spoil();
+        EXPECT_EQ(board_is_consistent(), c.consistent);
+    }
 }
 
 TEST(BoardNegate, SwapsEverySign) {

@@ -1,6 +1,8 @@
 #include "machine_fixture.h"
 
 #include "game/entry.h"
+#include "input/mouse.h"
+#include "input/pointer.h"
 #include "pc/video.h"
 #include "table/colours.h"
 
@@ -91,6 +93,45 @@ TEST_F(EntryTest, TheAdapterPromptComesBeforeTheOptions) {
     EXPECT_EQ(out.substr(at + prompt_end.size()),
               std::string("I'm sorry, but I don't understand \"x\".\n\n") + USAGE_TAIL);
     EXPECT_EQ(host.commands_done(), 1u);
+}
+
+// The one start-up of the display, which the program, the fixtures and the demos share: the
+// arrow in the modes that have one, the cross in the two-colour mode, and no mouse driver call
+// at all when the keyboard is forced.
+TEST_F(EntryTest, TheDisplayIsSetUpForTheModeAndTheMouse) {
+    const struct {
+        const char* adapter;
+        VideoMode mode;
+        bool driver;
+        int16_t keyboard_forced;
+        int16_t mouse, style, background;
+    } cases[] = {
+        {"vga", MODE_EGA, true, 0, 1, POINTER_ARROW, 8},
+        {"vga", MODE_EGA, true, 1, 0, -1, 8},
+        {"vga", MODE_EGA, false, 0, 0, -1, 8},
+        {"cga", MODE_CGA2, true, 0, 1, POINTER_CROSS, 0},
+        {"cga", MODE_CGA2, true, 1, 0, -1, 0},
+        {"hercules", MODE_HERCULES, true, 0, 1, POINTER_ARROW, 0},
+        {"hercules", MODE_HERCULES, false, 0, 0, -1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.adapter) + " mode " + std::to_string(c.mode) +
+                     (c.driver ? " with a mouse" : " without") +
+                     (c.keyboard_forced ? ", keyboard forced" : ""));
+        PcSettings s = adapters(c.adapter);
+        s.mouse = c.driver;
+        power_on(s);
+        // Left as they are unless the mouse is set up.
+        pointer_style = -1;
+        mouse_present = -1;
+        game_setup_display(c.mode, c.keyboard_forced);
+        EXPECT_EQ(video_mode, c.mode);
+        EXPECT_EQ(colour_scheme.background, c.background);
+        EXPECT_EQ(mouse_present, c.mouse);
+        EXPECT_EQ(pointer_style, c.style);
+    }
+    pointer_style = POINTER_CROSS;
+    mouse_present = 0;
 }
 
 TEST_F(EntryTest, TheInterludeFollowsGamesOneThreeSevenAndEverySixteenth) {

@@ -51,7 +51,7 @@ TEST_P(PhotographedGameTest, ReachesItsResult) {
     EXPECT_EQ(score_human, g.human_score);
     EXPECT_EQ(score_computer, g.computer_score);
     EXPECT_EQ(host.flight_shot, "") << "no slide of the computer was photographed";
-    EXPECT_EQ(host.row_shot, "") << "no row of the computer was photographed";
+    EXPECT_EQ(host.mill_shot, "") << "no mill of the computer was photographed";
 }
 
 INSTANTIATE_TEST_SUITE_P(Evidence, PhotographedGameTest, ::testing::ValuesIn(photographed),

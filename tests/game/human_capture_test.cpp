@@ -1,5 +1,5 @@
-// The human's capture after a row: the prompt, the row's frames, the refusal of a piece in a
-// row, the win that takes no piece, and the row that brings no capture.
+// The human's capture after a mill: the prompt, the mill's frames, the refusal of a piece in a
+// mill, the win that takes no piece, and the mill that brings no capture.
 #include "human_fixture.h"
 
 namespace {
@@ -23,16 +23,16 @@ const std::vector<std::string> MOUSE_REFUSAL = {
     "You cannot take that", "piece because it is", "part of a row of three.", "", "",
     "- press left button -"};
 
-// The human holds 0 and 21 and places on 9 to make the row 0, 9, 21 (row 8). The computer holds
-// the row 3, 4, 5 and a lone piece on 6.
-const char* const ROW_AHEAD = "o.. xxx x.. ... ... ... ... o..";
+// The human holds 0 and 21 and places on 9 to make the mill 0, 9, 21 (mill 8). The computer
+// holds the mill 3, 4, 5 and a lone piece on 6.
+const char* const MILL_AHEAD = "o.. xxx x.. ... ... ... ... o..";
 constexpr int16_t ROW = 8;
 
 class HumanCaptureTest : public HumanTest {};
 
 TEST_F(HumanCaptureTest, KeyboardCaptureRefusesAPieceInARowAndTakesAnother) {
     start("vga", 16, false);
-    set_position(ROW_AHEAD, 5, 7);
+    set_position(MILL_AHEAD, 5, 7);
     human_cursor = 9;
     GameResult r = turn({
         "key enter",
@@ -90,7 +90,7 @@ TEST_F(HumanCaptureTest, KeyboardCaptureRefusesAPieceInARowAndTakesAnother) {
 
 TEST_F(HumanCaptureTest, MouseCaptureKeepsTheRowFramedWhileChoosing) {
     start("vga", 16, true);
-    set_position(ROW_AHEAD, 5, 7);
+    set_position(MILL_AHEAD, 5, 7);
     const Step still_prompting = [] {
         EXPECT_EQ(panel_text(), MOUSE_PROMPT);
         EXPECT_TRUE(framed(0) && framed(9) && framed(21));
@@ -133,7 +133,7 @@ TEST_F(HumanCaptureTest, MouseCaptureKeepsTheRowFramedWhileChoosing) {
     expect_table_matches_board();
 }
 
-// With six computer pieces taken the row wins at once: no piece is chosen or moved.
+// With six computer pieces taken the mill wins at once: no piece is chosen or moved.
 TEST_F(HumanCaptureTest, TheSeventhCaptureWinsWithoutTakingAPiece) {
     for (bool mouse : {false, true}) {
         start("vga", 16, mouse);
@@ -167,7 +167,7 @@ TEST_F(HumanCaptureTest, TheSeventhCaptureWinsWithoutTakingAPiece) {
     }
 }
 
-// A computer whose pieces all stand in rows loses nothing, even with six pieces already lost.
+// A computer whose pieces all stand in mills loses nothing, even with six pieces already lost.
 TEST_F(HumanCaptureTest, OnlyComputerPiecesInRowsMeansNoCapture) {
     start("vga", 16, false);
     set_position("o.. xxx ... ... ... ... ... o..", 0, 5);

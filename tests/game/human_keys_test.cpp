@@ -139,7 +139,7 @@ TEST_F(HumanKeysTest, CursorSteps) {
         Point expected;
     };
     const char* const empty = "... ... ... ... ... ... ... ...";
-    // human pieces: 0 hemmed in, 4 and 23 free to move; computer pieces: 9, 10, 11 a row, the
+    // human pieces: 0 hemmed in, 4 and 23 free to move; computer pieces: 9, 10, 11 a mill, the
     // others free to be taken
     const char* const mixed = "oxx .ox ... xxx x.x ... ... x.o";
     const Case cases[] = {
@@ -157,7 +157,7 @@ TEST_F(HumanKeysTest, CursorSteps) {
         {mixed, 0x3920, 4, CURSOR_MOVABLE, 23},
         {"o.. ... ... ... ... ... ... ...", 0x3920, 0, CURSOR_MOVABLE, NO_POINT},
         {mixed, 0x3920, 0, CURSOR_TAKEABLE, 1},
-        {mixed, 0x3920, 5, CURSOR_TAKEABLE, 12}, // past the row 9, 10, 11
+        {mixed, 0x3920, 5, CURSOR_TAKEABLE, 12}, // past the mill 9, 10, 11
         {"... ... ... ... ... ... ... x..", 0x3920, 21, CURSOR_TAKEABLE, NO_POINT},
         {"xxx ... ... ... ... ... ... ...", 0x3920, 5, CURSOR_TAKEABLE, NO_POINT},
         {empty, KEY_ENTER, 3, CURSOR_FREE_HOLE, NO_POINT},

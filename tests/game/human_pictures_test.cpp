@@ -46,7 +46,7 @@ TEST_F(HumanPicturesTest, Mode16ByMouse) {
 
 TEST_F(HumanPicturesTest, Mode16DragAndCapture) {
     start_mode(16, true);
-    // the human steps 3 down to 10 by mouse and makes the row 9, 10, 11
+    // the human steps 3 down to 10 by mouse and makes the mill 9, 10, 11
     set_position("x.x o.. ... o.o ... ... xx. ...", 0, 0);
     GameResult r = turn({
         "mouse 75 96",
@@ -98,7 +98,7 @@ TEST_F(HumanPicturesTest, Mode6ByKeys) {
 
 TEST_F(HumanPicturesTest, Mode6CaptureRefusal) {
     start_mode(6, false);
-    // the human places on 9 to make the row 0, 9, 21; the computer's row 3, 4, 5 is safe
+    // the human places on 9 to make the mill 0, 9, 21; the computer's mill 3, 4, 5 is safe
     set_position("o.. xxx x.. ... ... ... ... o..", 4, 6);
     human_cursor = 9;
     GameResult r = turn({

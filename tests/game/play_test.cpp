@@ -1,6 +1,9 @@
 // One game's turn loop and its end: who opens, the announcement of each result and the score.
 #include "game_fixture.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 struct Opening {
@@ -62,6 +65,23 @@ TEST_F(GameTest, EachResultIsAnnouncedAndCounted) {
         EXPECT_NE(expected, blank);
         EXPECT_EQ(at_the_end, expected) << c.announcement;
     }
+}
+
+// A turn that loses a piece stops the game at once in a build with assertions, before the next
+// turn plays on a position that cannot arise.
+TEST_F(GameTest, ATurnThatBreaksNineASideStopsTheGame) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "assertions are compiled out of this build";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            start("vga", 16, false);
+            // The computer's first piece vanishes while the human thinks.
+            host.on_wait = [] { std::replace(std::begin(Board), std::end(Board), -1, 0); };
+            play("p4 p5 r k", 9, SIDE_HUMAN);
+        },
+        "board_is_consistent");
 }
 
 } // namespace

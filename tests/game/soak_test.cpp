@@ -193,7 +193,7 @@ bool fresh_game() {
         if (v) return false;
     for (Side side = 0; side < 2; ++side)
         if (pieces_in_hand[side] != PIECES_PER_SIDE || pieces_captured[side] ||
-            player_stack_size(hand_stacks[side], side) != PIECES_PER_SIDE)
+            stack_size(hand_stacks[side], side) != PIECES_PER_SIDE)
             return false;
     return true;
 }

@@ -5,13 +5,13 @@
 //
 //   game_record CLOCK_STEP LAST_MOVER ADAPTER MODE k|m RECORD...
 //   game_record CLOCK_STEP LAST_MOVER ADAPTER MODE k|m invent SEED w|s|b [MAX_ACTIONS]
-// With invent, w plays at random; s takes rows, blocks the computer's rows and hems its pieces
+// With invent, w plays at random; s makes mills, blocks the computer's mills and hems its pieces
 // in; b hems in its own. The made-up player reads the keyboard's help texts, so it plays with k.
+#include "game/entry.h"
 #include "game/game.h"
 #include "game_player.h"
 #include "gfx/gfx.h"
 #include "made_up_player.h"
-#include "table/colours.h"
 #include "table/panel.h"
 
 #include <cstdio>
@@ -101,10 +101,7 @@ int main(int argc, char** argv) {
     }
     pc_set_host(&host);
     host.keyboard = !s.mouse;
-    gfx_set_mode(static_cast<VideoMode>(std::atoi(argv[4])));
-    table_setup_colours();
-    mouse_present = mouse_init();
-    if (mouse_present && video_mode != 6) pointer_set_style(POINTER_ARROW);
+    game_setup_display(static_cast<VideoMode>(std::atoi(argv[4])), 0);
     table_setup(0);
     std::srand(1);
     game_play(static_cast<Side>(std::atoi(argv[2])));

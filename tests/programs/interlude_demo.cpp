@@ -1,15 +1,15 @@
 // The interlude and the exit screen as the match loop and the program's end show them: a table
 // from the moving phase with a few pieces on the board and in both captured stores, the three
 // interlude screens, the table restored (a key to leave it), then the exit screen in text mode.
-// Option M forces the two-colour mode, I the same inverted, as the game's own options do.
+// The program's own start-up reads the options: M forces the two-colour mode, I the same
+// inverted, K the keyboard.
 #include "app/run.h"
 #include "game/board.h"
+#include "game/entry.h"
 #include "gfx/gfx.h"
 #include "input/keyboard.h"
-#include "input/mouse.h"
 #include "screens/exit_screen.h"
 #include "screens/interlude.h"
-#include "table/colours.h"
 #include "table/layout.h"
 #include "table/sprites.h"
 
@@ -18,17 +18,7 @@
 namespace {
 
 int interlude_demo(int argc, char** argv) {
-    VideoMode mode = gfx_detect();
-    if (mode == 18) mode = 16;
-    for (int i = 1; i < argc; ++i)
-        for (const char* c = argv[i]; *c; ++c) {
-            if ((*c == 'M' || *c == 'm' || *c == 'I' || *c == 'i') && mode != 0) mode = 6;
-            if (*c == 'I' || *c == 'i') inverse_mono = 1;
-        }
-    if (mode != 6) inverse_mono = 0;
-    gfx_set_mode(mode);
-    table_setup_colours();
-    mouse_present = mouse_init();
+    game_start_display(argc, argv);
     table_setup(0);
 
     for (Point p : {0, 4, 10, 19, 22})

@@ -8,7 +8,7 @@
 //   match_record ADAPTER k|m CLOCK_STEP CLOCK_START OPTIONS instr|title GAME...
 // CLOCK_START in hundredths since midnight (odd: the computer opens the first game); OPTIONS the
 // program's option letters, or - for none; a GAME is a quoted game record (see game_player.h)
-// or "invent SEED w|s [MAX_ACTIONS [LAST]]", w playing at random, s playing for rows and blocks,
+// or "invent SEED w|s [MAX_ACTIONS [LAST]]", w playing at random, s playing for mills and blocks,
 // LAST (r unless given) said after MAX_ACTIONS actions.
 #include "game/entry.h"
 #include "game_player.h"

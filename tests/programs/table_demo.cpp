@@ -1,13 +1,12 @@
 // The table set up as the game sets it up, shown state by state, a key (or a click) between
 // states: the empty table, pieces everywhere, marks, a message, an announcement, the score menu,
-// the button bar and a piece in mid-slide. Option M forces the two-colour mode, I the same
-// inverted, as the game's own options do.
+// the button bar and a piece in mid-slide. The program's own start-up reads the options: M
+// forces the two-colour mode, I the same inverted, K the keyboard.
 #include "app/run.h"
-#include "gfx/gfx.h"
+#include "game/entry.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
 #include "input/pointer.h"
-#include "table/colours.h"
 #include "table/layout.h"
 #include "table/marks.h"
 #include "table/menu.h"
@@ -44,18 +43,7 @@ void slide_with_a_pause(Side side, Point from, Point to) {
 }
 
 int table_demo(int argc, char** argv) {
-    VideoMode mode = gfx_detect();
-    if (mode == 18) mode = 16;
-    for (int i = 1; i < argc; ++i)
-        for (const char* c = argv[i]; *c; ++c) {
-            if ((*c == 'M' || *c == 'm' || *c == 'I' || *c == 'i') && mode != 0) mode = 6;
-            if (*c == 'I' || *c == 'i') inverse_mono = 1;
-        }
-    if (mode != 6) inverse_mono = 0;
-    gfx_set_mode(mode);
-    table_setup_colours();
-    mouse_present = mouse_init();
-    if (mouse_present && (mode == 0 || mode == 16)) pointer_set_style(POINTER_ARROW);
+    game_start_display(argc, argv);
     table_setup(0);
     next_state();
 

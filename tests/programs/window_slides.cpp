@@ -4,13 +4,12 @@
 // shown, yes or no, and a key in text mode 3 with the cursor blinking. It says on standard output
 // which of them it is in. The first argument is the number of slides (20 unless given).
 #include "app/run.h"
-#include "gfx/gfx.h"
+#include "game/entry.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
 #include "input/pointer.h"
 #include "input/wait.h"
 #include "pc/pc.h"
-#include "table/colours.h"
 #include "table/layout.h"
 #include "table/sprites.h"
 
@@ -22,12 +21,7 @@ namespace {
 int slides_main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     int slides = argc > 1 ? std::atoi(argv[1]) : 20;
-    VideoMode mode = gfx_detect();
-    if (mode == 18) mode = 16;
-    gfx_set_mode(mode);
-    table_setup_colours();
-    mouse_present = mouse_init();
-    if (mouse_present && (mode == 0 || mode == 16)) pointer_set_style(POINTER_ARROW);
+    game_setup_display(game_adapter_mode(), 0);
     table_setup(0);
     table_add_piece(SIDE_COMPUTER, POINT_IN_HAND);
     table_add_piece(SIDE_HUMAN, POINT_IN_HAND);

@@ -2,6 +2,7 @@
 // game, a player host that plays game records, and positions put on Board and the screen.
 #pragma once
 
+#include "game/entry.h"
 #include "game/game.h"
 #include "game_player.h"
 #include "gfx/gfx.h"
@@ -32,11 +33,8 @@ class GameTest : public ::testing::Test {
         pc_power_on(s);
         pc_set_host(&host);
         host.keyboard = !mouse;
-        gfx_set_mode(mode);
         inverse_mono = 0;
-        table_setup_colours();
-        mouse_present = mouse_init();
-        if (mouse_present && (mode == 0 || mode == 16)) pointer_set_style(POINTER_ARROW);
+        game_setup_display(mode, 0);
         table_setup(0);
         // The pieces' pictures are kept while the board keeps its width, and modes 16 and 6
         // share it: a run of the program has one mode, a run of the tests several.

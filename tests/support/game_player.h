@@ -12,7 +12,7 @@
 //   hA-B, uA-B  a step in halves: the mouse presses and drags halfway, then on and lets go; the
 //          keyboard chooses the piece, then gives the direction
 //   s:NAME a picture of the screen as it waits; c:NAME a picture of the computer's next slide
-//          in mid-flight; f:NAME a picture of its next framed row with the row's message
+//          in mid-flight; f:NAME a picture of its next framed mill with the mill's message
 // A step to a point that is not a neighbour, with the mouse, snaps back.
 // The same record plays with the keyboard marker or the mouse, in every mode: the inputs are
 // worked out from the marker's point, the pointer's position and the layout when the action
@@ -34,6 +34,8 @@
 #include "table/layout.h"
 #include "table/panel.h"
 #include "table/sprites.h"
+
+#include "stack_size.h"
 
 #include <cmath>
 #include <cstdint>
@@ -63,32 +65,21 @@ inline uint16_t player_char_key(char ch) {
     return shifted ? key->shift : key->plain;
 }
 
-// The size of a stack whose sprites all belong to the side; -1 if one does not.
-inline int16_t player_stack_size(const Sprite* s, Side side) {
-    int16_t n = 0;
-    for (; s; s = s->next, ++n)
-        if (s < sprite_pool[side] || s >= sprite_pool[side] + PIECES_PER_SIDE) return -1;
-    return n;
-}
-
 // Each side's pieces on the board, in hand and captured make nine, the stores hold as many
 // sprites as the counters say, and each point shows what Board holds there. Empty if all is
 // well, else what is wrong. The pixels are read only where the pointer cannot cover them.
 inline std::string player_table_mismatch() {
     std::ostringstream out;
     for (Side side = 0; side < 2; ++side) {
-        int16_t on_board = 0;
-        for (int16_t v : Board)
-            on_board = static_cast<int16_t>(on_board + (v == board_piece_value(side)));
-        if (on_board + pieces_in_hand[side] + pieces_captured[side] != PIECES_PER_SIDE)
-            out << "side " << side << " has " << on_board << " on the board, "
+        if (!board_is_consistent())
+            out << "side " << side << " has " << board_piece_count(side) << " on the board, "
                 << pieces_in_hand[side] << " in hand, " << pieces_captured[side] << " captured; ";
-        if (player_stack_size(hand_stacks[side], side) != pieces_in_hand[side])
-            out << "side " << side << " store in hand holds "
-                << player_stack_size(hand_stacks[side], side) << "; ";
-        if (player_stack_size(captured_stacks[side], side) != pieces_captured[side])
+        if (stack_size(hand_stacks[side], side) != pieces_in_hand[side])
+            out << "side " << side << " store in hand holds " << stack_size(hand_stacks[side], side)
+                << "; ";
+        if (stack_size(captured_stacks[side], side) != pieces_captured[side])
             out << "side " << side << " store of lost pieces holds "
-                << player_stack_size(captured_stacks[side], side) << "; ";
+                << stack_size(captured_stacks[side], side) << "; ";
     }
     for (Point p = 0; p < POINT_COUNT; ++p) {
         const Sprite* s = piece_stacks[p];
@@ -105,9 +96,9 @@ inline std::string player_table_mismatch() {
             continue;
         }
         Side side = Board[p] > 0 ? SIDE_HUMAN : SIDE_COMPUTER;
-        if (player_stack_size(s, side) != 1) {
-            out << "point " << p << " holds " << player_stack_size(s, side) << " sprites of side "
-                << side << "; ";
+        if (stack_size(s, side) != 1) {
+            out << "point " << p << " holds " << stack_size(s, side) << " sprites of side " << side
+                << "; ";
             continue;
         }
         if (!s->shown || s->row != point_centre_row[p] - piece_height / 2 ||
@@ -177,10 +168,10 @@ class PlayerHost : public PcHost {
     // Asked for the next action when the record is used up (a player that makes up its moves).
     std::function<std::string()> invent;
     std::deque<PlayerInput> inputs;
-    std::vector<std::string> script;   // what was handed over, in the script language
-    std::string first_mismatch;        // the first time the table did not match the model
-    std::string shot_prefix;           // empty: no pictures
-    std::string flight_shot, row_shot; // pictures still waiting for their moment
+    std::vector<std::string> script;    // what was handed over, in the script language
+    std::string first_mismatch;         // the first time the table did not match the model
+    std::string shot_prefix;            // empty: no pictures
+    std::string flight_shot, mill_shot; // pictures still waiting for their moment
     int shots = 0;
     long checks = 0;
     long clock_checks = 0;
@@ -353,7 +344,7 @@ class PlayerHost : public PcHost {
         if (a.size() > 2 && a[1] == ':') {
             if (a[0] == 's') shot(a.substr(2));
             if (a[0] == 'c') flight_shot = a.substr(2);
-            if (a[0] == 'f') row_shot = a.substr(2);
+            if (a[0] == 'f') mill_shot = a.substr(2);
         } else if (a[0] == 'p' || a[0] == 't') {
             if (!keyboard) return click_point(p);
             walk_marker(p, a[0] == 'p' ? CURSOR_FREE_HOLE : CURSOR_TAKEABLE);
@@ -436,9 +427,9 @@ class PlayerHost : public PcHost {
     // A computer piece on its way stands on its destination's stack while Board does not yet
     // hold it there; its picture is taken once it is past the middle of its way.
     void shoot_in_flight() {
-        if (!row_shot.empty() && std::string(panel_lines[0]).rfind("I have made a row", 0) == 0) {
-            write_shot(numbered(row_shot));
-            row_shot.clear();
+        if (!mill_shot.empty() && std::string(panel_lines[0]).rfind("I have made a row", 0) == 0) {
+            write_shot(numbered(mill_shot));
+            mill_shot.clear();
         }
         if (flight_shot.empty()) return;
         for (Point p = 0; p < POINT_COUNT; ++p) {

@@ -6,6 +6,7 @@
 #include "app/png_write.h"
 #include "app/script_host.h"
 #include "game/board.h"
+#include "game/entry.h"
 #include "game/human.h"
 #include "gfx/gfx.h"
 #include "input/mouse.h"
@@ -19,6 +20,7 @@
 #include "table/sprites.h"
 
 #include "position_fixture.h"
+#include "stack_size.h"
 #include "test_paths.h"
 
 #include <gtest/gtest.h>
@@ -91,12 +93,9 @@ class HumanTest : public ::testing::Test {
         s.virtual_clock = true;
         pc_power_on(s);
         pc_set_host(&host);
-        gfx_set_mode(mode);
         inverse_mono = 0;
-        table_setup_colours();
-        mouse_present = mouse_init();
         pointer_shown = 0; // the screen the pointer was drawn on is gone
-        if (mouse_present && (mode == 0 || mode == 16)) pointer_set_style(POINTER_ARROW);
+        game_setup_display(mode, 0);
         table_setup(0);
         // The piece images are kept while the board's width stays the same, and modes 16 and 6
         // share a width: a run that changes mode builds them afresh.
@@ -140,11 +139,8 @@ class HumanTest : public ::testing::Test {
     // Each side's pieces make nine, each sprite stands where Board says, and nothing of the
     // turn is left on the screen.
     static void expect_table_matches_board() {
+        EXPECT_TRUE(board_is_consistent());
         for (Side side = 0; side < 2; ++side) {
-            int16_t on_board = 0;
-            for (int16_t v : Board)
-                on_board = static_cast<int16_t>(on_board + (v == board_piece_value(side)));
-            EXPECT_EQ(on_board + pieces_in_hand[side] + pieces_captured[side], PIECES_PER_SIDE);
             EXPECT_EQ(stack_size(hand_stacks[side], side), pieces_in_hand[side]) << side;
             EXPECT_EQ(stack_size(captured_stacks[side], side), pieces_captured[side]) << side;
         }
@@ -172,14 +168,6 @@ class HumanTest : public ::testing::Test {
         EXPECT_EQ(dragged_sprite, nullptr);
         EXPECT_EQ(marker_point, NO_POINT);
         EXPECT_EQ(pointer_shown, 0);
-    }
-
-    // The size of a stack whose sprites all belong to the side; -1 if one does not.
-    static int16_t stack_size(const Sprite* s, Side side) {
-        int16_t n = 0;
-        for (; s; s = s->next, ++n)
-            if (s < sprite_pool[side] || s >= sprite_pool[side] + PIECES_PER_SIDE) return -1;
-        return n;
     }
 
     // A mark frame shows on the point's hit box, above its piece or hole.

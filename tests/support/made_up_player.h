@@ -58,7 +58,7 @@ template <typename Judge> int after_move(Point from, Point to, Judge judge) {
     return score;
 }
 
-// Rows made count most, then the computer's rows and steps taken away, with a little noise.
+// Mills made count most, then the computer's mills and steps taken away, with a little noise.
 inline int score_after(Point from, Point to) {
     return after_move(from, to,
                       [](Point, Point at) {

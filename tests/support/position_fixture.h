@@ -1,4 +1,5 @@
-// A position set up on the board and on the table at once, for tests of turns and whole games.
+// A position set up from a line of text: on the board alone for the rules and the search, or on
+// the board and on the table at once for tests of turns and whole games.
 #pragma once
 
 #include "game/board.h"
@@ -9,9 +10,10 @@
 #include <cstdint>
 
 // cells: 'x' a computer piece, 'o' a human piece, '.' empty, for points 0 to 23 in order;
-// anything else is only spacing. Pieces neither on the board nor in hand are captured. Each
-// side's pieces go into its stores and onto their points as sprites.
-inline void set_position(const char* cells, int16_t computer_in_hand, int16_t human_in_hand) {
+// anything else is only spacing. Pieces neither on the board nor in hand are captured. The
+// neighbours are built, so the rule queries and the search may be asked at once.
+inline void set_board(const char* cells, int16_t computer_in_hand = 0, int16_t human_in_hand = 0) {
+    board_build_neighbours();
     Point p = 0;
     for (const char* c = cells; *c; ++c)
         if (*c == 'x' || *c == 'o' || *c == '.')
@@ -19,13 +21,17 @@ inline void set_position(const char* cells, int16_t computer_in_hand, int16_t hu
     ASSERT_EQ(p, POINT_COUNT) << cells;
     pieces_in_hand[SIDE_COMPUTER] = computer_in_hand;
     pieces_in_hand[SIDE_HUMAN] = human_in_hand;
-    for (Side side = 0; side < 2; ++side) {
-        int16_t on_board = 0;
-        for (int16_t v : Board)
-            on_board = static_cast<int16_t>(on_board + (v == board_piece_value(side)));
+    for (Side side = 0; side < 2; ++side)
         pieces_captured[side] =
-            static_cast<int16_t>(PIECES_PER_SIDE - on_board - pieces_in_hand[side]);
-        ASSERT_GE(pieces_captured[side], 0) << cells;
+            static_cast<int16_t>(PIECES_PER_SIDE - board_piece_count(side) - pieces_in_hand[side]);
+    ASSERT_TRUE(board_is_consistent()) << cells;
+}
+
+// The same position, and each side's pieces also in its stores and on their points as sprites.
+inline void set_position(const char* cells, int16_t computer_in_hand, int16_t human_in_hand) {
+    set_board(cells, computer_in_hand, human_in_hand);
+    if (::testing::Test::HasFatalFailure()) return;
+    for (Side side = 0; side < 2; ++side) {
         for (int16_t i = 0; i < pieces_in_hand[side]; ++i)
             table_add_piece(side, POINT_IN_HAND);
         for (int16_t i = 0; i < pieces_captured[side]; ++i)

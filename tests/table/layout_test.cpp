@@ -190,7 +190,7 @@ TEST_F(TableLayoutTest, MarkerMovesAndClearsOnce) {
     mark_point(13);
     EXPECT_EQ(picture(), empty); // the frame on 5 went with the move
     mark_point(13);
-    // A row mark over the marker cancels it on the screen.
+    // A mill's mark over the marker cancels it on the screen.
     mark_line(14);
     mark_point(5);
     mark_point(20);
