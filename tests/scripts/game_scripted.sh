@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Whole games played from the scripts in tests/games/demo by the game demonstration, headless, in each
-# mode the drivers draw: each run must use its script to the end, print the scores after each
-# game and nothing on standard error. The scripts were written by tests/programs/game_record;
+# Whole games played from the scripts in tests/games/demo by the game demonstration, headless,
+# in each mode the drivers draw: each run must use its script to the end, print the scores after
+# each game and nothing on standard error. The scripts were written by tests/programs/game_record;
 # the clock step sets how deep the computer looks, so its moves are the same every run.
 set -euo pipefail
 # shellcheck source=lib/common.sh

@@ -13,5 +13,6 @@ status=0
 [ "$status" -eq 0 ] || fail "the cases failed: $(tail -20 "$out/tests.log")"
 left=$(ls -A "$out/empty")
 [ -z "$left" ] || fail "the cases wrote into the folder they ran in: $left"
-[ -d "$build/test-output/games" ] || fail "the cases wrote no pictures of the games to $build/test-output"
+[ -d "$build/test-output/games" ] ||
+  fail "the cases wrote no pictures of the games to $build/test-output"
 echo "output home: the cases wrote nothing where they ran"
