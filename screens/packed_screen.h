@@ -17,6 +17,7 @@ enum : uint8_t {
     PACK_LITERAL = 0x03, // then c: c itself
 };
 
+// The exit screen so packed, and its size in bytes (which only the tests read).
 extern const uint8_t exit_screen_packed[];
 extern const uint16_t exit_screen_packed_size;
 

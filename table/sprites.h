@@ -17,19 +17,36 @@ struct Sprite {
 
 constexpr int16_t SPRITE_SCRATCH_BYTES = 8192;
 
+// A piece's disc in pixels, six tenths of a grid unit each way from its centre.
 extern int16_t piece_width, piece_height;
+
+// A sprite's image: the disc and one pixel more each way.
 extern int16_t sprite_width, sprite_height;
+
+// The bytes of one plane of a sprite's image.
 extern int16_t sprite_plane_bytes;
 
+// Each side's nine sprites; each one is on exactly one stack or free list, or is the dragged
+// one.
 extern Sprite sprite_pool[2][PIECES_PER_SIDE];
+
+// By side: the sprites not on the table, taken by table_add_piece.
 extern Sprite* free_sprites[2];
+
+// The top sprite of each point's stack, or null.
 extern Sprite* piece_stacks[POINT_COUNT];
+
+// By side: the top sprites of the store in hand and of the store of captured pieces.
 extern Sprite* hand_stacks[2];
 extern Sprite* captured_stacks[2];
+
+// The sprite lifted by table_pick_up_piece and not yet dropped, on no stack; null when none is.
 extern Sprite* dragged_sprite;
 
 extern PlaneImage piece_mask_image; // 0 inside the disc, 1 outside, in every plane
 extern PlaneImage piece_images[2];  // each side's disc, 0 outside
+
+// Where a move is composited before its one image put.
 extern PlaneImage sprite_scratch;
 
 void table_init_pieces();
