@@ -46,4 +46,5 @@ Point human_step_cursor(uint16_t key, Point p, int16_t mode);
 void human_capture(int16_t mill);
 // letter 'R' or 'D'; returns only when the human declines.
 void human_dialog(char letter);
+// The computer's answer to an offer of a draw: always 1. The tests call it too.
 int16_t draw_accepted();

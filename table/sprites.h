@@ -57,8 +57,9 @@ void table_pick_up_piece(Side side, Point location, int16_t* centre_row, int16_t
 void table_drag_piece(Side side, int16_t centre_row, int16_t centre_col);
 void table_drop_piece(Side side, Point location);
 
+// The stack of a location and side, and where the next piece of it stands (top-left pixel);
+// outside this file only the tests ask.
 Sprite** table_stack_of(Point location, Side side);
-// Where the next piece of that stack stands (top-left pixel).
 void table_slot_position(Side side, Point location, int16_t* row, int16_t* col);
 
 void sprite_build_images();
@@ -66,5 +67,6 @@ void sprite_draw(int16_t row, int16_t col, Side side, Sprite* sprite);
 void sprite_erase(Sprite* sprite);
 void sprite_move(int16_t row, int16_t col, Side side, Sprite* sprite);
 void sprite_slide(int16_t row, int16_t col, Side side, Sprite* sprite);
+// The slide's arithmetic, which the tests and the table demonstration check step by step.
 int32_t sprite_isqrt(int32_t a);
 int16_t sprite_mul_div(int16_t a, int16_t b, int16_t c);
