@@ -78,7 +78,7 @@ int16_t board_side_can_move(Side side);
 int16_t board_is_capturable(Side side, Point p);
 int16_t board_any_capturable(Side side);
 int16_t board_mill_at(Side side, Point p);
-int16_t board_row_complete(Side side, int16_t row);
+int16_t board_row_complete(Side side, int16_t mill);
 
 // True if the other two points of p's vertical mill, or of its horizontal mill, hold side's
 // pieces; Board[p] itself is not read. Inline because the search asks it after every move it

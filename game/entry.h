@@ -29,6 +29,7 @@ void game_setup_display(VideoMode mode, int16_t keyboard_forced);
 // The program's start-up: the adapter's mode, the option letters read, the display set up.
 void game_start_display(int argc, char** argv);
 // 1 when the interlude follows the game that brought the count to games: 1, 3, 7, 15, 31, ...
+// Outside the match loop only the tests ask.
 int16_t game_interlude_due(int16_t games);
 // Games, interludes and the score screen until the player leaves; the table is set up.
 void game_match(Side last_mover);

@@ -14,9 +14,15 @@ constexpr int16_t CURSOR_FREE_HOLE = 0;
 constexpr int16_t CURSOR_TAKEABLE = 1;
 constexpr int16_t CURSOR_MOVABLE = 2;
 
+// The points the human's choices have named: the piece to move, and the hole or the
+// destination or the piece to take.
 extern int16_t human_from, human_to;
-extern int16_t human_cursor;                         // 0 at start
-extern int16_t human_pointer_row, human_pointer_col; // 100, 100 at start
+
+// The keyboard marker's point, kept from turn to turn; 0 at start.
+extern int16_t human_cursor;
+
+// The pointer as the last choice left it, where the next one starts it; 100, 100 at start.
+extern int16_t human_pointer_row, human_pointer_col;
 
 // The turn's way out from any depth: human_turn catches it and returns the result.
 struct TurnExit {
@@ -40,4 +46,5 @@ Point human_step_cursor(uint16_t key, Point p, int16_t mode);
 void human_capture(int16_t mill);
 // letter 'R' or 'D'; returns only when the human declines.
 void human_dialog(char letter);
+// The computer's answer to an offer of a draw: always 1. The tests call it too.
 int16_t draw_accepted();

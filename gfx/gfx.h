@@ -17,13 +17,23 @@ constexpr VideoMode MODE_EGA_MONO = 15; // 640 x 350, monochrome, planar
 constexpr VideoMode MODE_EGA = 16;      // 640 x 350, 16 colours, planar
 constexpr VideoMode MODE_VGA = 18;      // 640 x 480, 16 colours, planar
 
+// The op of every drawing call: give the pixels the colour, or combine it by exclusive or. The
+// drivers number 1 and 2 as OR and AND each in its own way; the game draws with these two only.
 enum : int16_t { OP_REPLACE = 0, OP_XOR = 3 };
 
-extern VideoMode video_mode; // the current mode, read by every dispatch
+// The current mode, read by every dispatch.
+extern VideoMode video_mode;
+
+// The pixels across and down of the current mode.
 extern int16_t screen_width, screen_height;
+
+// The planes of a memory image in the current mode (one in the two-colour modes, four in the
+// 16-colour ones), and the colour with every plane's bit set.
 extern int16_t plane_count;
 extern int16_t colour_mask;
-extern int16_t saved_text_mode; // the BIOS mode current when gfx_set_mode was called
+
+// The BIOS mode current when gfx_set_mode was called, which gfx_restore_text_mode brings back.
+extern int16_t saved_text_mode;
 
 VideoMode gfx_detect();
 // 1 in the two 16-colour modes, EGA and VGA, else 0.
@@ -34,16 +44,24 @@ void gfx_delay(int16_t hundredths);
 void gfx_set_mode(VideoMode mode);
 void gfx_restore_text_mode();
 
+// Drawing, handed to the current mode's driver. Coordinates are pixels, row first; rectangles
+// and lines are given by two corners or ends, both included. Nothing is clipped.
 void gfx_plot(int16_t row, int16_t col, int16_t colour, int16_t op);
-int16_t gfx_get_pixel(int16_t row, int16_t col);
 void gfx_fill_rect(int16_t row0, int16_t col0, int16_t row1, int16_t col1, int16_t colour,
                    int16_t op);
 void gfx_line(int16_t row0, int16_t col0, int16_t row1, int16_t col1, int16_t colour, int16_t op);
 void gfx_get_image(int16_t row, int16_t col, int16_t height, int16_t width, uint8_t* image);
 void gfx_put_image(int16_t row, int16_t col, int16_t height, int16_t width, const uint8_t* image);
 
-void gfx_set_palette(int16_t index, int16_t value);
+// The 16-colour modes' border; nothing in the other modes.
 void gfx_set_border(int16_t colour);
+
+// The rest of the interface, which the game never calls and the tests do: a pixel read back,
+// a palette register (modes 4, 16 and 18), and the Hercules card's two pages (page 0 or 1 to
+// draw on and to show, and the drawn page copied onto the other); in other modes the palette
+// and the pages do nothing.
+int16_t gfx_get_pixel(int16_t row, int16_t col);
+void gfx_set_palette(int16_t index, int16_t value);
 void gfx_set_draw_page(int16_t page);
 void gfx_set_show_page(int16_t page);
 void gfx_copy_page();

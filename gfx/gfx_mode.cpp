@@ -17,6 +17,7 @@ struct ModeEntry {
     int16_t width, height, planes;
 };
 
+// The modes the BIOS sets, with the size and the image planes of each.
 const ModeEntry bios_modes[] = {
     {MODE_CGA4, 320, 200, 8},     {MODE_CGA4_GREY, 320, 200, 8}, {MODE_CGA2, 640, 200, 1},
     {MODE_EGA_MONO, 640, 350, 1}, {MODE_EGA, 640, 350, 4},       {MODE_VGA, 640, 480, 4},

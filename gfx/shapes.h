@@ -12,6 +12,7 @@ void gfx_box(int16_t row0, int16_t col0, int16_t row1, int16_t col1, int16_t fra
 void gfx_clear(int16_t colour);
 void gfx_trace_ellipse(int16_t row, int16_t col, int16_t width, int16_t height, EllipseStep step,
                        int16_t w1, int16_t w2, int16_t w3, int16_t w4);
+// An outline alone; only the tests draw one, the game's ellipses are discs.
 void gfx_ellipse(int16_t row, int16_t col, int16_t width, int16_t height, int16_t colour,
                  int16_t op);
 void gfx_disc(int16_t row, int16_t col, int16_t width, int16_t height, int16_t edge_colour,

@@ -5,6 +5,7 @@
 
 enum : int16_t { BUTTON_LEFT = 1 };
 
+// 1 when the game is played with the mouse, for the whole run; else the keyboard.
 extern int16_t mouse_present;
 
 int16_t mouse_init();

@@ -11,13 +11,23 @@ constexpr int16_t ARROW_WIDTH = 15;
 constexpr int16_t ARROW_HEIGHT = 24;
 constexpr int16_t ARROW_PLANE_BYTES = 48;
 
-extern int16_t pointer_row, pointer_col; // the hot spot
+// The hot spot, in pixels.
+extern int16_t pointer_row, pointer_col;
+
+// POINTER_CROSS or POINTER_ARROW: the style selected for the current mode.
 extern int16_t pointer_style;
+
 // Cross: half-width and half-height; arrow: the image's width and height.
 extern int16_t pointer_width, pointer_height;
+
+// 1 while the pointer is on the screen.
 extern int16_t pointer_shown;
-extern int16_t pointer_colour;         // the cross, and the arrow's inside
-extern int16_t pointer_outline_colour; // the arrow's outline
+
+// The cross, and the arrow's inside.
+extern int16_t pointer_colour;
+
+// The arrow's outline.
+extern int16_t pointer_outline_colour;
 
 void pointer_set_style(int16_t style);
 void pointer_start(int16_t row, int16_t col);

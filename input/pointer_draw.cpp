@@ -20,6 +20,8 @@ const uint8_t arrow_inside[ARROW_PLANE_BYTES] = {
     0x73, 0x80, 0x63, 0x80, 0x41, 0xC0, 0x01, 0xC0, 0x00, 0xE0, 0x00, 0xE0, 0x00, 0x40, 0x00, 0x00,
 };
 
+// The screen under the arrow, and the arrow composited over it; allocated on its first
+// selection.
 PlaneImage arrow_save_under = nullptr;
 PlaneImage arrow_composite = nullptr;
 

@@ -20,13 +20,17 @@ constexpr double TICKS_PER_SECOND = 1193180.0 / 65536.0;
 // Conventional memory is only counted here; the blocks themselves come from the host's heap, so
 // that a block a module keeps across a power-on of the tests stays its own.
 constexpr uint32_t CONVENTIONAL_BYTES = 640 * 1024;
+// The conventional memory handed out since the power-on.
 uint32_t heap_used = 0;
 // Every block stays the machine's for the whole run, as DOS memory that is never given back;
 // the list outlives the program's static objects too.
 std::vector<void*>& blocks = *new std::vector<void*>;
 
+// The real clock: the host's moment of the power-on, and the local time of day it stood for.
 std::chrono::steady_clock::time_point started;
 double seconds_at_start = 0;
+
+// The time of day the program read last, to tell a wait on the clock from a busy program.
 uint32_t last_time_read = 0xFFFFFFFF;
 
 double local_seconds_since_midnight() {

@@ -7,6 +7,7 @@ namespace {
 // The BIOS keeps 16 words but one slot always stays empty, so 15 keys fit.
 constexpr int BUFFER_WORDS = 16;
 
+// The type-ahead buffer: keys are taken at head and put at tail, both going round.
 uint16_t buffer[BUFFER_WORDS];
 int head = 0, tail = 0;
 

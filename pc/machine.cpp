@@ -38,9 +38,14 @@ class QuietHost : public PcHost {
     int waits_ = 0;
 };
 
+// The host that the machine talks to: the quiet one until a front end sets its own.
 QuietHost quiet_host;
 PcHost* host = &quiet_host;
+
+// Whether the program has needed the screen since the power-on; the host is told once.
 bool screen_in_use = false;
+
+// Polls in a row that found nothing new: of any kind, and of the keyboard and the mouse only.
 int polls_without_news = 0;
 int input_polls_without_news = 0;
 

@@ -31,6 +31,7 @@ struct PcSettings {
     uint32_t clock_step = 1;                    // hundredths the clock moves at each read
 };
 
+// The settings of the machine switched on last.
 extern PcSettings pc_settings;
 
 // Fits the adapters named as VELDAR_ADAPTER names them ("vga", "cga+hercules", "vga+mda",

@@ -17,6 +17,7 @@ struct Mouse {
     uint8_t read_buttons;
 };
 
+// The one mouse and its driver's state.
 Mouse mouse;
 
 void set_defaults() {

@@ -5,5 +5,6 @@
 
 #include <cstdint>
 
+// Eight bytes a glyph, and fourteen.
 extern const uint8_t rom_font_8x8[256 * 8];
 extern const uint8_t rom_font_8x14[256 * 14];

@@ -40,6 +40,7 @@ struct VideoState {
     uint32_t generation;
 };
 
+// The one set of adapters of the machine.
 extern VideoState video_state;
 
 // Which adapters answer, from pc_settings.

@@ -17,12 +17,14 @@ enum : uint8_t {
     PACK_LITERAL = 0x03, // then c: c itself
 };
 
+// The exit screen so packed, and its size in bytes (which only the tests read).
 extern const uint8_t exit_screen_packed[];
 extern const uint16_t exit_screen_packed_size;
 
 // Set by the text set-up when the screen is monochrome.
 extern int16_t text_monochrome;
 
+// The cells of a packed screen, in order; the tests unpack screens with it too.
 void packed_screen_unpack(const uint8_t* packed, TextCell* cells);
 // The exit screen unpacked onto the whole text screen.
 void packed_screen_show();

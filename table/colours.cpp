@@ -4,6 +4,7 @@
 
 namespace {
 
+// The roles in the 16-colour modes, and in the two-colour ones.
 const ColourScheme sixteen_colour_set = {2, 15, 15, 0, 2, 14, 1, 15, 4, 15, 15, 15, 15, 8};
 const ColourScheme default_set = {0, 1, 1, 0, 0, 1, 0, 1, 1, 0, 1, 1, 1, 0};
 // Exactly the default set with every role inverted.

@@ -23,7 +23,9 @@ struct ColourScheme {
 // Dark grey in the default EGA palette, the same grey as colour 8.
 constexpr int16_t BORDER_GREY = 56;
 
+// The roles of the current mode, filled once by table_setup_colours.
 extern ColourScheme colour_scheme;
+
 // Set by the program entry for the inverted two-colour option.
 extern int16_t inverse_mono;
 

@@ -11,7 +11,10 @@ constexpr int16_t PANEL_WAIT_TEXT_BYTES = 250;
 
 using PanelLines = char[12][PANEL_LINE_BYTES];
 
+// The lines of the message panel_show showed last, as it wrapped them; a clear keeps them.
 extern PanelLines panel_lines;
+
+// A prompt's message with its wait line added, kept while the prompt waits.
 extern char panel_wait_text[PANEL_WAIT_TEXT_BYTES];
 
 void panel_wrap(const char* message, PanelLines lines);

@@ -13,6 +13,7 @@ Sprite* dragged_sprite;
 
 namespace {
 
+// The sprites' buffers are allocated once for the whole run.
 bool sprites_allocated = false;
 int16_t images_board_width = -1; // none built yet
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+// The file being read and its line, for the messages; line 0 outside the file.
 static const char* source_name;
 static int source_line;
 

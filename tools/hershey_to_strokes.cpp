@@ -27,6 +27,7 @@ struct Glyph {
 
 // Hershey units: capitals from y = -12 to the baseline at y = 9, y growing downwards.
 const int HERSHEY_BASELINE = 9;
+// Hershey's 21 units from capital top to baseline become 31 of the design grid, at most 40 wide.
 const double SCALE = 31.0 / 21.0;
 const int WIDEST = 40;
 

@@ -16,6 +16,7 @@ namespace {
 
 constexpr int WIDTH = 304, HEIGHT = 350;
 
+// The picture being drawn, one byte a pixel, and the state of its grain's noise.
 std::vector<uint8_t> canvas(WIDTH* HEIGHT, 0);
 uint32_t noise_state = 12345;
 

@@ -22,6 +22,7 @@
 
 namespace {
 
+// The file being read and its line, for the messages; line 0 outside the file.
 const char* source_name;
 int source_line;
 
@@ -44,6 +45,7 @@ int parse_number(const std::string& text, int low, int high, const std::string& 
     return static_cast<int>(value);
 }
 
+// The coordinates a command byte can hold, and the commands in its top two bits.
 const int VALUE_LOW = -24, VALUE_HIGH = 39;
 const uint8_t MOVE = 0x00, VERTICAL = 0x40, HORIZONTAL = 0x80, LINE = 0xC0;
 

@@ -5,7 +5,10 @@
 
 #include <cstdint>
 
+// The drawing calls of mode 0.
 extern const GfxDriver herc_driver;
+
+// The segment of the page that receives the drawing: B000h for page 0, B800h for page 1.
 extern uint16_t herc_draw_segment;
 
 void herc_program_graphics();

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+// The drawing calls of modes 15, 16 and 18.
 extern const GfxDriver planar_driver;
 
 void ega_reset_registers();

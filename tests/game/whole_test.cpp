@@ -21,7 +21,7 @@ const char HUMAN_BLOCKS[] = "p9 p11 p3 p13 p7 p2 p19 p17 p8 m17-16 m8-12 k k";
 const char COMPUTER_BLOCKS[] = "p18 p8 p12 p21 p15 p8 p6 p11 p9 m8-7 m7-8 m8-12 m12-8 k k";
 const char HUMAN_CAPTURES[] = "p13 p10 p21 p2 p7 p5 p19 p17 p11 m17-16 m21-22 t20 m19-20 t4 "
                               "m20-19 t3 m19-20 t1 m20-19 t15 m19-20 t6 m20-19 k k";
-// With a refused capture of a piece in a row (t3) on the way.
+// With a refused capture of a piece in a mill (t3) on the way.
 const char COMPUTER_CAPTURES[] =
     "p10 p20 p4 p14 p21 p2 p12 p22 p16 m12-8 m8-12 m10-11 m21-9 m22-19 m12-17 m20-13 m14-23 "
     "m13-14 t3 k t1 m11-6 m9-10 m17-12 m12-17 m17-12 m19-16 m23-22 m14-13 m13-14 m4-1 m12-13 "

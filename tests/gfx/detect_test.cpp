@@ -44,10 +44,10 @@ TEST_F(DetectTest, DelayEndsWhenTheClockJumpsPastTheTarget) {
 TEST_F(DetectTest, SetModeFillsTheGlobals) {
     const struct {
         VideoMode mode;
-        int16_t width, height, planes, mask;
+        int16_t width, height, planes, mask, sixteen_colours;
     } cases[] = {
-        {16, 640, 350, 4, 15}, {18, 640, 480, 4, 15}, {6, 640, 200, 1, 1},
-        {4, 320, 200, 8, 255}, {15, 640, 350, 1, 1},
+        {16, 640, 350, 4, 15, 1}, {18, 640, 480, 4, 15, 1}, {6, 640, 200, 1, 1, 0},
+        {4, 320, 200, 8, 255, 0}, {15, 640, 350, 1, 1, 0},
     };
     for (const auto& c : cases) {
         power_on(PcSettings{});
@@ -57,6 +57,7 @@ TEST_F(DetectTest, SetModeFillsTheGlobals) {
         EXPECT_EQ(screen_height, c.height);
         EXPECT_EQ(plane_count, c.planes);
         EXPECT_EQ(colour_mask, c.mask);
+        EXPECT_EQ(gfx_sixteen_colours(), c.sixteen_colours) << c.mode;
         EXPECT_EQ(saved_text_mode, 3);
         EXPECT_EQ(video_bios_mode(), c.mode);
     }
@@ -67,6 +68,7 @@ TEST_F(DetectTest, HerculesGraphicsNeedNoBiosModeAndTextComesBack) {
     gfx_set_mode(0);
     EXPECT_EQ(video_bios_mode(), 7);
     EXPECT_TRUE(video_hercules_graphics_shown());
+    EXPECT_EQ(gfx_sixteen_colours(), 0);
     EXPECT_EQ(screen_width, 720);
     EXPECT_EQ(screen_height, 348);
     EXPECT_EQ(colour_mask, 1);

@@ -47,7 +47,7 @@ std::string invent() {
         std::vector<Point> takeable;
         for (Point p = 0; p < POINT_COUNT; ++p)
             if (board_is_capturable(SIDE_HUMAN, p)) takeable.push_back(p);
-        // The first time a computer piece stands in a row, ask for it once and be refused.
+        // The first time a computer piece stands in a mill, ask for it once and be refused.
         for (Point p = 0; p < POINT_COUNT && !refused; ++p)
             if (Board[p] == -1 && !board_is_capturable(SIDE_HUMAN, p)) {
                 refused = true;

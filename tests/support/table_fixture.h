@@ -39,7 +39,8 @@ class TableTest : public ::testing::Test {
     void TearDown() override { pc_set_host(nullptr); }
 
     // The machine with these adapters, in the mode, with the colours and the mouse set up as
-    // the program entry does.
+    // the program entry does; the pointer stays the cross the mouse set-up chose, which the
+    // pointer tests start from.
     void start(const char* adapters, VideoMode mode, int16_t inverse = 0) {
         PcSettings s;
         ASSERT_TRUE(pc_settings_adapters(adapters, s)) << adapters;
