@@ -19,15 +19,18 @@ namespace {
 constexpr long RESTS_BEFORE_END = 200;
 constexpr uint32_t HUNDREDTHS_PER_DAY = 24u * 60 * 60 * 100;
 
-// One line without its '\n'; false at the end of the input. Only the first SCRIPT_LINE_LIMIT + 1
-// bytes of a line are kept, so that a line without end takes no memory.
+// One line without its '\n'; false at the end of the input. Reading stops once the line is
+// longer than SCRIPT_LINE_LIMIT, which refuses it: a line without end (/dev/zero) takes neither
+// memory nor time.
 bool read_line(std::istream& in, std::string& line) {
     line.clear();
     std::streambuf* buffer = in.rdbuf();
     int c = buffer->sbumpc();
     if (c == std::char_traits<char>::eof()) return false;
-    for (; c != std::char_traits<char>::eof() && c != '\n'; c = buffer->sbumpc())
-        if (line.size() <= SCRIPT_LINE_LIMIT) line += static_cast<char>(c);
+    for (; c != std::char_traits<char>::eof() && c != '\n'; c = buffer->sbumpc()) {
+        line += static_cast<char>(c);
+        if (line.size() > SCRIPT_LINE_LIMIT) break;
+    }
     return true;
 }
 
@@ -187,13 +190,19 @@ void ScriptHost::run_output(const ScriptCommand& command) {
         // Written data may fail only as it is flushed, so the file's close is checked too.
         std::string screen = video_text_screen();
         std::FILE* file = std::fopen(command.text.c_str(), "w");
-        if (file) {
+        if (!file) {
+            error = std::strerror(errno);
+        } else {
             bool written = std::fwrite(screen.data(), 1, screen.size(), file) == screen.size();
             int write_errno = errno;
             if (std::fclose(file) == 0 && written) return;
-            if (!written) errno = write_errno;
+            error = std::strerror(written ? errno : write_errno);
+            // As for a picture, only a broken text in a file of its own is removed.
+            std::error_code ec;
+            if (std::filesystem::symlink_status(command.text, ec).type() ==
+                std::filesystem::file_type::regular)
+                std::filesystem::remove(command.text, ec);
         }
-        error = std::strerror(errno);
     }
     std::fflush(stdout);
     std::fprintf(stderr, "veldar: %s line %ld: %s cannot be written: %s\n", name_.c_str(),
