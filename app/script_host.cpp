@@ -95,6 +95,7 @@ void ScriptHost::start(const std::string& name, std::unique_ptr<std::istream> in
     last_at_ = 0;
     polls_ = 0;
     clock_given_ = 0;
+    think_reads_ = 0;
     has_current_ = false;
     running_ = true;
     stopped_ = 0;
@@ -244,6 +245,7 @@ void ScriptHost::run_at(const ScriptCommand& c) {
 
 void ScriptHost::poll_input(PcPoll what) {
     ++polls_;
+    think_reads_ = 0;
     const ScriptCommand* c;
     while ((c = current()) &&
            (is_next_output(*c) || (c->kind == ScriptCommand::WAIT && c->count == 0))) {
@@ -380,12 +382,15 @@ void ScriptHost::script_ended() {
     if (!c)
         std::fprintf(stderr, "veldar: %s: the script has ended and the program is waiting for %s\n",
                      name_.c_str(), wanted(waiting_for_));
-    else if (c->kind == ScriptCommand::CLOCK)
+    else if (c->kind == ScriptCommand::CLOCK) {
+        // A recording reads the clock here: the replay has gone its own way.
         std::fprintf(stderr,
                      "veldar: %s line %ld: the clock is to be read next, but the program is "
                      "waiting for %s\n",
                      name_.c_str(), c->line, wanted(waiting_for_));
-    else if (waiting_for_ & ~(1u << POLL_CLOCK))
+        stop(SCRIPT_REFUSED_STATUS);
+        dos_exit(SCRIPT_REFUSED_STATUS);
+    } else if (waiting_for_ & ~(1u << POLL_CLOCK))
         std::fprintf(stderr,
                      "veldar: %s line %ld: the button waits for the program to look at the "
                      "mouse, but the program is waiting for %s\n",
@@ -397,7 +402,26 @@ void ScriptHost::script_ended() {
     dos_exit(SCRIPT_ENDED_STATUS);
 }
 
+// The computer's search reads the clock without resting, so its reads are counted instead.
+void ScriptHost::think_too_long() {
+    std::fflush(stdout);
+    const ScriptCommand* c = current();
+    if (c)
+        std::fprintf(stderr,
+                     "veldar: %s line %ld: the clock has been read %ld times since the program "
+                     "last looked at the keyboard or the mouse\n",
+                     name_.c_str(), c->line, SCRIPT_THINK_READS);
+    else
+        std::fprintf(stderr,
+                     "veldar: %s: the script has ended, and the clock has been read %ld times "
+                     "since the program last looked at the keyboard or the mouse\n",
+                     name_.c_str(), SCRIPT_THINK_READS);
+    stop(SCRIPT_ENDED_STATUS);
+    dos_exit(SCRIPT_ENDED_STATUS);
+}
+
 uint32_t ScriptHost::time_of_day() {
+    if (++think_reads_ > SCRIPT_THINK_READS) think_too_long();
     close_if_due();
     if (const ScriptCommand* c = current(); c && c->kind == ScriptCommand::CLOCK) {
         uint64_t later = static_cast<uint64_t>(c->step) * static_cast<uint64_t>(clock_given_);
