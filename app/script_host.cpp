@@ -1,6 +1,7 @@
 #include "app/script_host.h"
 
 #include "app/png_write.h"
+#include "app/record.h"
 #include "pc/key_table.h"
 #include "pc/pc.h"
 #include "pc/quote.h"
@@ -19,15 +20,17 @@ namespace {
 constexpr long RESTS_BEFORE_END = 200;
 constexpr uint32_t HUNDREDTHS_PER_DAY = 24u * 60 * 60 * 100;
 
-// One line without its '\n'; false at the end of the input. Reading stops once the line is
-// longer than SCRIPT_LINE_LIMIT, which refuses it: a line without end (/dev/zero) takes neither
-// memory nor time.
-bool read_line(std::istream& in, std::string& line) {
+// One line without its '\n', and whether the '\n' was there; false at the end of the input.
+// Reading stops once the line is longer than SCRIPT_LINE_LIMIT, which refuses it: a line without
+// end (/dev/zero) takes neither memory nor time.
+bool read_line(std::istream& in, std::string& line, bool& ended) {
     line.clear();
+    ended = false;
     std::streambuf* buffer = in.rdbuf();
     int c = buffer->sbumpc();
     if (c == std::char_traits<char>::eof()) return false;
-    for (; c != std::char_traits<char>::eof() && c != '\n'; c = buffer->sbumpc()) {
+    for (; c != std::char_traits<char>::eof(); c = buffer->sbumpc()) {
+        if (c == '\n') return ended = true;
         line += static_cast<char>(c);
         if (line.size() > SCRIPT_LINE_LIMIT) break;
     }
@@ -58,9 +61,15 @@ ScriptHost::Read ScriptHost::read_command(std::istream& in, long& line, long& la
                                           ScriptCommand& command, std::string& error) {
     std::string& text = line_text_;
     std::string why;
-    while (read_line(in, text)) {
+    bool ended = false;
+    while (read_line(in, text, ended)) {
         ++line;
+        if (line == 1) recording_ = text.rfind(RECORD_FIRST_WORDS, 0) == 0;
         ScriptLine kind = script_parse_line(text, command, why);
+        // A recording cut short, as by a crash, may end in the middle of a line: the lines
+        // before it still replay.
+        if (kind == SCRIPT_LINE_BAD && recording_ && !ended && text.size() <= SCRIPT_LINE_LIMIT)
+            return READ_CUT;
         if (kind == SCRIPT_LINE_BLANK) continue;
         if (kind == SCRIPT_LINE_COMMAND && command.at != 0 && command.at < last_at) {
             kind = SCRIPT_LINE_BAD;
@@ -85,7 +94,7 @@ bool ScriptHost::check_all(std::istream& in, std::string& error) {
     do
         read = read_command(in, line, last_at, command, error);
     while (read == READ_COMMAND);
-    return read == READ_END;
+    return read != READ_BAD;
 }
 
 void ScriptHost::start(const std::string& name, std::unique_ptr<std::istream> in) {
@@ -96,6 +105,7 @@ void ScriptHost::start(const std::string& name, std::unique_ptr<std::istream> in
     polls_ = 0;
     clock_given_ = 0;
     think_reads_ = 0;
+    cut_line_ = 0;
     has_current_ = false;
     running_ = true;
     stopped_ = 0;
@@ -154,6 +164,10 @@ const ScriptCommand* ScriptHost::current() {
     case READ_COMMAND:
         has_current_ = true;
         return &current_;
+    case READ_CUT:
+        cut_line_ = line_;
+        in_.reset();
+        return nullptr;
     case READ_END:
         in_.reset();
         return nullptr;
@@ -379,7 +393,12 @@ void ScriptHost::idle(PcPoll what) {
 void ScriptHost::script_ended() {
     std::fflush(stdout);
     const ScriptCommand* c = current();
-    if (!c)
+    if (!c && cut_line_)
+        std::fprintf(stderr,
+                     "veldar: %s line %ld: the script ends cut short in the middle of this line, "
+                     "and the program is waiting for %s\n",
+                     name_.c_str(), cut_line_, wanted(waiting_for_));
+    else if (!c)
         std::fprintf(stderr, "veldar: %s: the script has ended and the program is waiting for %s\n",
                      name_.c_str(), wanted(waiting_for_));
     else if (c->kind == ScriptCommand::CLOCK) {

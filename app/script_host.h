@@ -72,7 +72,8 @@ class ScriptHost : public PcHost {
     size_t commands_done() const { return done_; }
 
   private:
-    enum Read { READ_COMMAND, READ_END, READ_BAD };
+    // READ_CUT: the last line breaks off before its end and cannot be understood.
+    enum Read { READ_COMMAND, READ_END, READ_BAD, READ_CUT };
     // `last_at` is the poll of the last `at` read, which the next may not go below.
     Read read_command(std::istream& in, long& line, long& last_at, ScriptCommand& command,
                       std::string& error);
@@ -95,6 +96,8 @@ class ScriptHost : public PcHost {
     std::string name_;
     std::unique_ptr<std::istream> in_; // the rest of the script; null once it is used up
     long line_ = 0;                    // lines read so far
+    long cut_line_ = 0;                // the line the script broke off in, once come to
+    bool recording_ = false;           // the script is a recorded session
     long last_at_ = 0;                 // the poll of the last `at` read
     std::string line_text_;            // the line last read, its room kept for the next
     ScriptCommand current_;

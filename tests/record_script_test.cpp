@@ -313,4 +313,42 @@ TEST_F(RecordTest, AProgramThatOnlyReadsTheClockIsStoppedAtTheBound) {
         clock_centiseconds();
 }
 
+// A recording cut short in the middle of a line replays up to there, then says where it broke
+// off. A last line without its line end that can be understood is taken as it is.
+TEST_F(RecordTest, ARecordingCutShortReplaysToItsEnd) {
+    const std::string header = "# a session recorded in the window, to be replayed with no "
+                               "arguments\n";
+    use_script(header + "at 1 key a\nkey b\nat 9 ke");
+    EXPECT_EQ(kbd_read(), 0x1E61);
+    EXPECT_EQ(kbd_read(), 0x3062);
+    testing::internal::CaptureStderr();
+    int status = exit_status_of([] { kbd_read(); });
+    EXPECT_EQ(status, SCRIPT_ENDED_STATUS);
+    EXPECT_EQ(host.finish(status), SCRIPT_ENDED_STATUS);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "veldar: test script line 4: the script ends cut short in the middle of this line, "
+              "and the program is waiting for a key\n");
+
+    use_script(header + "key a\nkey b");
+    EXPECT_EQ(kbd_read(), 0x1E61);
+    EXPECT_EQ(kbd_read(), 0x3062);
+
+    // Only at the end of a recording: before it, or in a script of its own, it is a bad line.
+    const struct {
+        std::string script;
+        std::string error;
+    } cases[] = {
+        {header + "at 9 ke\nkey a\n", "t line 2: \"at 9 ke\": at takes key, mouse, press, "
+                                      "release, shot or text"},
+        {"key a\nat 9 ke", "t line 2: \"at 9 ke\": at takes key, mouse, press, release, shot or "
+                           "text"},
+    };
+    for (const auto& c : cases) {
+        ScriptHost script;
+        std::string error;
+        EXPECT_FALSE(script.load_text(c.script, "t", error));
+        EXPECT_EQ(error, c.error);
+    }
+}
+
 } // namespace
