@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -43,16 +44,18 @@ void check_refused(const std::string& error) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string_view input(reinterpret_cast<const char*>(data), size);
-    for (const char* name : NAMES) {
+    // The variables are put in the environment from strings of our own: setenv would keep a
+    // copy of every value ever set.
+    static std::string entries[std::size(NAMES)];
+    for (size_t i = 0; i < std::size(NAMES); ++i) {
         size_t end = input.find('\n');
         std::string value(input.substr(0, end));
         input.remove_prefix(end == std::string_view::npos ? input.size() : end + 1);
+        unsetenv(NAMES[i]);
+        if (value == "-") continue;
         // The environment holds no NUL: a value is cut there, as a shell would.
-        value = value.c_str();
-        if (value == "-")
-            unsetenv(name);
-        else
-            setenv(name, value.c_str(), 1);
+        entries[i] = std::string(NAMES[i]) + "=" + value.c_str();
+        putenv(entries[i].data());
     }
     PcSettings settings;
     std::string error;
