@@ -60,7 +60,7 @@ bool record_open(const std::string& path, int argc, char** argv, std::string& er
     record_polls = 0;
     record_held_buttons = 0;
     record_run = ClockRun{};
-    std::fputs("# a session recorded in the window, to be replayed with ", record_file);
+    std::fprintf(record_file, "%s, to be replayed with ", RECORD_FIRST_WORDS);
     if (argc < 2) std::fputs("no arguments", record_file);
     for (int i = 1; i < argc; ++i)
         std::fprintf(record_file, "%s%s", i > 1 ? " " : "the arguments ",

@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <string>
 
+// How a recording's first line begins.
+constexpr const char* RECORD_FIRST_WORDS = "# a session recorded in the window";
+
 // Starts the recording into `path`, with a comment naming the program's arguments; false and
 // a message when the file cannot be made.
 bool record_open(const std::string& path, int argc, char** argv, std::string& error);

@@ -1,6 +1,7 @@
 #include "app/script_host.h"
 
 #include "app/png_write.h"
+#include "app/record.h"
 #include "pc/key_table.h"
 #include "pc/pc.h"
 #include "pc/quote.h"
@@ -19,15 +20,20 @@ namespace {
 constexpr long RESTS_BEFORE_END = 200;
 constexpr uint32_t HUNDREDTHS_PER_DAY = 24u * 60 * 60 * 100;
 
-// One line without its '\n'; false at the end of the input. Only the first SCRIPT_LINE_LIMIT + 1
-// bytes of a line are kept, so that a line without end takes no memory.
-bool read_line(std::istream& in, std::string& line) {
+// One line without its '\n', and whether the '\n' was there; false at the end of the input.
+// Reading stops once the line is longer than SCRIPT_LINE_LIMIT, which refuses it: a line without
+// end (/dev/zero) takes neither memory nor time.
+bool read_line(std::istream& in, std::string& line, bool& ended) {
     line.clear();
+    ended = false;
     std::streambuf* buffer = in.rdbuf();
     int c = buffer->sbumpc();
     if (c == std::char_traits<char>::eof()) return false;
-    for (; c != std::char_traits<char>::eof() && c != '\n'; c = buffer->sbumpc())
-        if (line.size() <= SCRIPT_LINE_LIMIT) line += static_cast<char>(c);
+    for (; c != std::char_traits<char>::eof(); c = buffer->sbumpc()) {
+        if (c == '\n') return ended = true;
+        line += static_cast<char>(c);
+        if (line.size() > SCRIPT_LINE_LIMIT) break;
+    }
     return true;
 }
 
@@ -55,9 +61,15 @@ ScriptHost::Read ScriptHost::read_command(std::istream& in, long& line, long& la
                                           ScriptCommand& command, std::string& error) {
     std::string& text = line_text_;
     std::string why;
-    while (read_line(in, text)) {
+    bool ended = false;
+    while (read_line(in, text, ended)) {
         ++line;
+        if (line == 1) recording_ = text.rfind(RECORD_FIRST_WORDS, 0) == 0;
         ScriptLine kind = script_parse_line(text, command, why);
+        // A recording cut short, as by a crash, may end in the middle of a line: the lines
+        // before it still replay.
+        if (kind == SCRIPT_LINE_BAD && recording_ && !ended && text.size() <= SCRIPT_LINE_LIMIT)
+            return READ_CUT;
         if (kind == SCRIPT_LINE_BLANK) continue;
         if (kind == SCRIPT_LINE_COMMAND && command.at != 0 && command.at < last_at) {
             kind = SCRIPT_LINE_BAD;
@@ -82,7 +94,7 @@ bool ScriptHost::check_all(std::istream& in, std::string& error) {
     do
         read = read_command(in, line, last_at, command, error);
     while (read == READ_COMMAND);
-    return read == READ_END;
+    return read != READ_BAD;
 }
 
 void ScriptHost::start(const std::string& name, std::unique_ptr<std::istream> in) {
@@ -92,6 +104,8 @@ void ScriptHost::start(const std::string& name, std::unique_ptr<std::istream> in
     last_at_ = 0;
     polls_ = 0;
     clock_given_ = 0;
+    think_reads_ = 0;
+    cut_line_ = 0;
     has_current_ = false;
     running_ = true;
     stopped_ = 0;
@@ -150,6 +164,10 @@ const ScriptCommand* ScriptHost::current() {
     case READ_COMMAND:
         has_current_ = true;
         return &current_;
+    case READ_CUT:
+        cut_line_ = line_;
+        in_.reset();
+        return nullptr;
     case READ_END:
         in_.reset();
         return nullptr;
@@ -187,13 +205,19 @@ void ScriptHost::run_output(const ScriptCommand& command) {
         // Written data may fail only as it is flushed, so the file's close is checked too.
         std::string screen = video_text_screen();
         std::FILE* file = std::fopen(command.text.c_str(), "w");
-        if (file) {
+        if (!file) {
+            error = std::strerror(errno);
+        } else {
             bool written = std::fwrite(screen.data(), 1, screen.size(), file) == screen.size();
             int write_errno = errno;
             if (std::fclose(file) == 0 && written) return;
-            if (!written) errno = write_errno;
+            error = std::strerror(written ? errno : write_errno);
+            // As for a picture, only a broken text in a file of its own is removed.
+            std::error_code ec;
+            if (std::filesystem::symlink_status(command.text, ec).type() ==
+                std::filesystem::file_type::regular)
+                std::filesystem::remove(command.text, ec);
         }
-        error = std::strerror(errno);
     }
     std::fflush(stdout);
     std::fprintf(stderr, "veldar: %s line %ld: %s cannot be written: %s\n", name_.c_str(),
@@ -235,6 +259,7 @@ void ScriptHost::run_at(const ScriptCommand& c) {
 
 void ScriptHost::poll_input(PcPoll what) {
     ++polls_;
+    think_reads_ = 0;
     const ScriptCommand* c;
     while ((c = current()) &&
            (is_next_output(*c) || (c->kind == ScriptCommand::WAIT && c->count == 0))) {
@@ -368,15 +393,23 @@ void ScriptHost::idle(PcPoll what) {
 void ScriptHost::script_ended() {
     std::fflush(stdout);
     const ScriptCommand* c = current();
-    if (!c)
+    if (!c && cut_line_)
+        std::fprintf(stderr,
+                     "veldar: %s line %ld: the script ends cut short in the middle of this line, "
+                     "and the program is waiting for %s\n",
+                     name_.c_str(), cut_line_, wanted(waiting_for_));
+    else if (!c)
         std::fprintf(stderr, "veldar: %s: the script has ended and the program is waiting for %s\n",
                      name_.c_str(), wanted(waiting_for_));
-    else if (c->kind == ScriptCommand::CLOCK)
+    else if (c->kind == ScriptCommand::CLOCK) {
+        // A recording reads the clock here: the replay has gone its own way.
         std::fprintf(stderr,
                      "veldar: %s line %ld: the clock is to be read next, but the program is "
                      "waiting for %s\n",
                      name_.c_str(), c->line, wanted(waiting_for_));
-    else if (waiting_for_ & ~(1u << POLL_CLOCK))
+        stop(SCRIPT_REFUSED_STATUS);
+        dos_exit(SCRIPT_REFUSED_STATUS);
+    } else if (waiting_for_ & ~(1u << POLL_CLOCK))
         std::fprintf(stderr,
                      "veldar: %s line %ld: the button waits for the program to look at the "
                      "mouse, but the program is waiting for %s\n",
@@ -388,7 +421,26 @@ void ScriptHost::script_ended() {
     dos_exit(SCRIPT_ENDED_STATUS);
 }
 
+// The computer's search reads the clock without resting, so its reads are counted instead.
+void ScriptHost::think_too_long() {
+    std::fflush(stdout);
+    const ScriptCommand* c = current();
+    if (c)
+        std::fprintf(stderr,
+                     "veldar: %s line %ld: the clock has been read %ld times since the program "
+                     "last looked at the keyboard or the mouse\n",
+                     name_.c_str(), c->line, SCRIPT_THINK_READS);
+    else
+        std::fprintf(stderr,
+                     "veldar: %s: the script has ended, and the clock has been read %ld times "
+                     "since the program last looked at the keyboard or the mouse\n",
+                     name_.c_str(), SCRIPT_THINK_READS);
+    stop(SCRIPT_ENDED_STATUS);
+    dos_exit(SCRIPT_ENDED_STATUS);
+}
+
 uint32_t ScriptHost::time_of_day() {
+    if (++think_reads_ > SCRIPT_THINK_READS) think_too_long();
     close_if_due();
     if (const ScriptCommand* c = current(); c && c->kind == ScriptCommand::CLOCK) {
         uint64_t later = static_cast<uint64_t>(c->step) * static_cast<uint64_t>(clock_given_);

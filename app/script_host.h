@@ -24,6 +24,13 @@ constexpr int SCRIPT_OUTPUT_FAILED_STATUS = 4;
 // Longest script line, in bytes; a longer one is refused.
 constexpr size_t SCRIPT_LINE_LIMIT = 8192;
 
+// Reads of the clock in a row, with no look at the keyboard or the mouse between them, past which
+// the run ends with SCRIPT_ENDED_STATUS: a program that keeps reading a clock which can never
+// give it what it waits for. The longest such stretch of the game (the computer's turn: its
+// search, the slide of its piece, its message) reads the clock about a thousand times at a step
+// of 1 hundredth.
+constexpr long SCRIPT_THINK_READS = 100000;
+
 struct ScriptCommand {
     enum Kind { KEY, TYPE, MOUSE, PRESS, RELEASE, CLICK, WAIT, SHOT, TEXT, CLOCK, CLOSE };
     Kind kind = KEY;
@@ -65,7 +72,8 @@ class ScriptHost : public PcHost {
     size_t commands_done() const { return done_; }
 
   private:
-    enum Read { READ_COMMAND, READ_END, READ_BAD };
+    // READ_CUT: the last line breaks off before its end and cannot be understood.
+    enum Read { READ_COMMAND, READ_END, READ_BAD, READ_CUT };
     // `last_at` is the poll of the last `at` read, which the next may not go below.
     Read read_command(std::istream& in, long& line, long& last_at, ScriptCommand& command,
                       std::string& error);
@@ -81,12 +89,15 @@ class ScriptHost : public PcHost {
     void set_buttons(const ScriptCommand& command, PcPoll what);
     void run_at(const ScriptCommand& command);
     [[noreturn]] void script_ended();
+    [[noreturn]] void think_too_long();
     // At a `close` line: the run ends as closing the window ends it.
     void close_if_due();
 
     std::string name_;
     std::unique_ptr<std::istream> in_; // the rest of the script; null once it is used up
     long line_ = 0;                    // lines read so far
+    long cut_line_ = 0;                // the line the script broke off in, once come to
+    bool recording_ = false;           // the script is a recorded session
     long last_at_ = 0;                 // the poll of the last `at` read
     std::string line_text_;            // the line last read, its room kept for the next
     ScriptCommand current_;
@@ -101,6 +112,7 @@ class ScriptHost : public PcHost {
     uint8_t buttons_ = 0;
     long polls_ = 0;       // keyboard and mouse polls so far, as `at` counts them
     long clock_given_ = 0; // values of the current clock command already given
+    long think_reads_ = 0; // reads of the clock since the last keyboard or mouse poll
     uint32_t clock_ = 0;
     bool clock_started_ = false;
     unsigned waiting_for_ = 0; // which polls the program rested on since the last command

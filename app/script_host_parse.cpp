@@ -156,6 +156,11 @@ ScriptLine script_parse_line(std::string_view line, ScriptCommand& c, std::strin
     } else if (verb == "shot" || verb == "text") {
         c.kind = verb == "shot" ? ScriptCommand::SHOT : ScriptCommand::TEXT;
         if (rest.empty()) return bad(std::string(verb) + " needs a file name");
+        // The system would take a name only up to a NUL, and a control byte is never meant.
+        for (char ch : rest)
+            if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F)
+                return bad("a file name may not hold the control character " +
+                           pc_quote(std::string_view(&ch, 1)));
         c.text = rest;
     } else if (verb == "close") {
         c.kind = ScriptCommand::CLOSE;

@@ -4,10 +4,12 @@
 
 namespace {
 
-// The largest 4:3 rectangle of at most width x height, centred in `around`.
+// The largest 4:3 rectangle of at most width x height, centred in `around`. Where `around` has
+// room for a pixel, a side is never less than one, however small the window: every point of it
+// then shows some pixel of the picture.
 WindowRect fit_four_by_three(const WindowRect& around, int width, int height) {
-    int w = std::min(width, height * 4 / 3);
-    int h = w * 3 / 4;
+    int w = std::max(std::min(width, height * 4 / 3), std::min(around.w, 1));
+    int h = std::max(w * 3 / 4, std::min(around.h, 1));
     return {around.x + (around.w - w) / 2, around.y + (around.h - h) / 2, w, h};
 }
 
@@ -32,6 +34,10 @@ void window_size_for_scale(int scale, int& width, int& height) {
 void window_pixel_at(const WindowLayout& layout, int picture_width, int picture_height, int x,
                      int y, int16_t& row, int16_t& col) {
     const WindowRect& p = layout.picture;
+    if (p.w <= 0 || p.h <= 0) {
+        row = col = 0;
+        return;
+    }
     // The pixel whose sample the renderer takes at the middle of the window point.
     long c = ((2L * (x - p.x) + 1) * picture_width) / (2L * p.w);
     long r = ((2L * (y - p.y) + 1) * picture_height) / (2L * p.h);

@@ -175,6 +175,11 @@ bool pc_settings_from_env(PcSettings& s, std::string& error) {
     if (const char* script = std::getenv("VELDAR_SCRIPT")) {
         s.script = script;
         s.virtual_clock = true;
+        // Empty, it would open a window on a virtual clock that nobody asked for.
+        if (s.script.empty()) {
+            error = "VELDAR_SCRIPT=\"\": expected a script file to run headless from";
+            return false;
+        }
     }
     if (const char* record = std::getenv("VELDAR_RECORD")) {
         s.record = record;

@@ -170,7 +170,7 @@ TEST_F(RecordTest, CloseEndsTheRunAtTheNextPollOrReadOfTheClock) {
     EXPECT_EQ(kbd_read(), 0x1E61);
 }
 
-// A clock line that the program never comes to is named when the run ends.
+// A clock line that the program never comes to is named, and the script is refused.
 TEST_F(RecordTest, AReplayThatGoesItsOwnWayIsToldApart) {
     use_script("key a\nclock 5\n");
     testing::internal::CaptureStderr();
@@ -178,7 +178,8 @@ TEST_F(RecordTest, AReplayThatGoesItsOwnWayIsToldApart) {
         kbd_read();
         kbd_read();
     });
-    EXPECT_EQ(status, SCRIPT_ENDED_STATUS);
+    EXPECT_EQ(status, SCRIPT_REFUSED_STATUS);
+    EXPECT_EQ(host.finish(status), SCRIPT_REFUSED_STATUS);
     EXPECT_EQ(testing::internal::GetCapturedStderr(),
               "veldar: test script line 2: the clock is to be read next, but the program is "
               "waiting for a key\n");
@@ -268,6 +269,85 @@ TEST_F(RecordTest, RecordingIsForTheWindow) {
     EXPECT_TRUE(pc_settings_from_env(s, error));
     EXPECT_EQ(s.record, "session.script");
     ::unsetenv("VELDAR_RECORD");
+}
+
+// A program that reads the clock on and on without looking at its input is stopped, whether the
+// clock comes from the script or moves by the step, and the line the run stands at is named.
+TEST_F(RecordTest, AProgramThatOnlyReadsTheClockIsStoppedAtTheBound) {
+    const struct {
+        const char* script;
+        const char* error;
+    } cases[] = {
+        {"key a\nclock 5 x100000000\n",
+         "veldar: test script line 2: the clock has been read 100000 times since the program last "
+         "looked at the keyboard or the mouse\n"},
+        {"key a\nat 900 key b\n",
+         "veldar: test script line 2: the clock has been read 100000 times since the program last "
+         "looked at the keyboard or the mouse\n"},
+        {"key a\n",
+         "veldar: test script: the script has ended, and the clock has been read 100000 times "
+         "since the program last looked at the keyboard or the mouse\n"},
+    };
+    for (const auto& c : cases) {
+        use_script(c.script);
+        testing::internal::CaptureStderr();
+        long reads = 0;
+        int status = exit_status_of([&] {
+            EXPECT_EQ(kbd_read(), 0x1E61) << c.script;
+            for (; reads <= 2 * SCRIPT_THINK_READS; ++reads)
+                clock_centiseconds();
+        });
+        EXPECT_EQ(status, SCRIPT_ENDED_STATUS) << c.script;
+        EXPECT_EQ(reads, SCRIPT_THINK_READS) << c.script;
+        EXPECT_EQ(host.finish(status), SCRIPT_ENDED_STATUS);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.error);
+    }
+    // A look at the keyboard starts the count again.
+    use_script("key a\nkey b\n");
+    EXPECT_EQ(kbd_read(), 0x1E61);
+    for (long i = 0; i < SCRIPT_THINK_READS; ++i)
+        clock_centiseconds();
+    EXPECT_EQ(kbd_read(), 0x3062);
+    for (long i = 0; i < SCRIPT_THINK_READS; ++i)
+        clock_centiseconds();
+}
+
+// A recording cut short in the middle of a line replays up to there, then says where it broke
+// off. A last line without its line end that can be understood is taken as it is.
+TEST_F(RecordTest, ARecordingCutShortReplaysToItsEnd) {
+    const std::string header = "# a session recorded in the window, to be replayed with no "
+                               "arguments\n";
+    use_script(header + "at 1 key a\nkey b\nat 9 ke");
+    EXPECT_EQ(kbd_read(), 0x1E61);
+    EXPECT_EQ(kbd_read(), 0x3062);
+    testing::internal::CaptureStderr();
+    int status = exit_status_of([] { kbd_read(); });
+    EXPECT_EQ(status, SCRIPT_ENDED_STATUS);
+    EXPECT_EQ(host.finish(status), SCRIPT_ENDED_STATUS);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "veldar: test script line 4: the script ends cut short in the middle of this line, "
+              "and the program is waiting for a key\n");
+
+    use_script(header + "key a\nkey b");
+    EXPECT_EQ(kbd_read(), 0x1E61);
+    EXPECT_EQ(kbd_read(), 0x3062);
+
+    // Only at the end of a recording: before it, or in a script of its own, it is a bad line.
+    const struct {
+        std::string script;
+        std::string error;
+    } cases[] = {
+        {header + "at 9 ke\nkey a\n", "t line 2: \"at 9 ke\": at takes key, mouse, press, "
+                                      "release, shot or text"},
+        {"key a\nat 9 ke", "t line 2: \"at 9 ke\": at takes key, mouse, press, release, shot or "
+                           "text"},
+    };
+    for (const auto& c : cases) {
+        ScriptHost script;
+        std::string error;
+        EXPECT_FALSE(script.load_text(c.script, "t", error));
+        EXPECT_EQ(error, c.error);
+    }
 }
 
 } // namespace

@@ -73,6 +73,13 @@ TEST_F(ScriptTest, ReportsTheLineThatCannotBeUnderstood) {
         {"# " + std::string(8191, 'a') + "\n",
          "t line 1: \"# " + std::string(58, 'a') +
              "\"...: the line is longer than 8192 characters"},
+        {std::string("shot a\0b.png\n", sizeof "shot a\0b.png\n" - 1),
+         "t line 1: \"shot a\\x00b.png\": a file name may not hold the control character "
+         "\"\\x00\""},
+        {"text a\x1b[2Jb\n", "t line 1: \"text a\\x1B[2Jb\": a file name may not hold the control "
+                             "character \"\\x1B\""},
+        {"at 3 shot a\tb.png\n", "t line 1: \"at 3 shot a\\tb.png\": a file name may not hold the "
+                                 "control character \"\\t\""},
     };
     for (const auto& c : cases) {
         ScriptHost script;

@@ -64,4 +64,44 @@ TEST(WindowLayout, PixelsAndWindowPointsMapBothWays) {
     }
 }
 
+// However small the window, the picture keeps a pixel of it, and every point maps into both.
+TEST(WindowLayout, TheSmallestWindowsStillShowAPixel) {
+    const int sizes[][2] = {{1, 1}, {1, 2}, {2, 1}, {2, 2}, {1, 700}, {700, 1}, {3, 3}, {40, 2}};
+    const int pictures[][2] = {{640, 350}, {720, 348}};
+    for (const auto& size : sizes) {
+        WindowLayout l = window_layout(size[0], size[1]);
+        for (const WindowRect& r : {l.monitor, l.picture}) {
+            EXPECT_GE(r.w, 1) << size[0] << "x" << size[1];
+            EXPECT_GE(r.h, 1) << size[0] << "x" << size[1];
+            EXPECT_GE(r.x, 0);
+            EXPECT_GE(r.y, 0);
+            EXPECT_LE(r.x + r.w, size[0]);
+            EXPECT_LE(r.y + r.h, size[1]);
+        }
+        for (const auto& pic : pictures) {
+            for (int y = 0; y < size[1]; ++y) {
+                for (int x = 0; x < size[0]; ++x) {
+                    int16_t row = -1, col = -1;
+                    window_pixel_at(l, pic[0], pic[1], x, y, row, col);
+                    ASSERT_TRUE(row >= 0 && row < pic[1] && col >= 0 && col < pic[0])
+                        << size[0] << "x" << size[1] << " at " << x << "," << y;
+                }
+            }
+            int x = -1, y = -1;
+            window_point_of_pixel(l, pic[0], pic[1], static_cast<int16_t>(pic[1] - 1),
+                                  static_cast<int16_t>(pic[0] - 1), x, y);
+            EXPECT_TRUE(window_rect_contains(l.picture, x, y)) << size[0] << "x" << size[1];
+        }
+    }
+}
+
+// A window with no drawing area at all has nothing to show, and a point maps to the corner.
+TEST(WindowLayout, AWindowWithNoAreaMapsToTheFirstPixel) {
+    WindowLayout l = window_layout(0, 0);
+    int16_t row = -1, col = -1;
+    window_pixel_at(l, 640, 480, 0, 0, row, col);
+    EXPECT_EQ(row, 0);
+    EXPECT_EQ(col, 0);
+}
+
 } // namespace

@@ -108,6 +108,7 @@ TEST(SettingsTest, AValueThatCannotBeUsedIsNamedAndQuotedInShort) {
         {"VELDAR_MEMORY", "641K",
          "VELDAR_MEMORY=\"641K\": expected free conventional memory in bytes, or in K with a K "
          "after it, at most 640K"},
+        {"VELDAR_SCRIPT", "", "VELDAR_SCRIPT=\"\": expected a script file to run headless from"},
     };
     for (const auto& c : cases) {
         PcSettings s;

@@ -93,4 +93,22 @@ expect 4 'key x\nshot full.link\n' \
   'veldar: case.script line 2: "full.link" cannot be written: No space left on device' "$hello" \
   "$demo"
 [ -L full.link ] || fail "the failed shot removed full.link"
+# A text or a picture that fails in a file of its own leaves no broken file behind: here no file
+# may grow at all.
+for command in 'text limit.txt' 'shot limit.png'; do
+  name=${command#* }
+  printf '%s\nkey x\n' "$command" > limit.script
+  got=0
+  err=$( (trap '' XFSZ; ulimit -f 0; VELDAR_SCRIPT=limit.script exec "$demo" > /dev/null) 2>&1) ||
+    got=$?
+  [ "$got" -eq 4 ] || fail "$command with no room: exit status $got, stderr: $err"
+  [ "$err" = "veldar: limit.script line 1: \"$name\" cannot be written: File too large" ] ||
+    fail "$command with no room: stderr: $err"
+  [ ! -e "$name" ] || fail "$command with no room left $name behind"
+done
+# A line without end is refused as soon as it passes the limit.
+nuls=$(printf '\\x00%.0s' {1..15})
+expect 2 /dev/zero \
+  "veldar: /dev/zero line 1: \"$nuls\"...: the line is longer than 8192 characters" "$hello" \
+  timeout -k 5 30 "$demo"
 echo "scripted run: all checks passed"
