@@ -105,7 +105,6 @@ function serve(site) {
                   '.wasm': 'application/wasm', '.png': 'image/png', '.svg': 'image/svg+xml',
                   '.webmanifest': 'application/manifest+json' };
   const sockets = new Set();
-  let served = 0;
   const server = http.createServer((request, answer) => {
     let file = path.join(site, decodeURIComponent(new URL(request.url, 'http://x').pathname));
     if (file.endsWith('/')) file += 'index.html';
@@ -115,7 +114,6 @@ function serve(site) {
         answer.end();
         return;
       }
-      ++served;
       answer.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'text/plain',
                               'Cache-Control': 'no-cache' });
       answer.end(data);
@@ -127,7 +125,6 @@ function serve(site) {
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({
     base: 'http://127.0.0.1:' + server.address().port + '/',
-    served: () => served,
     cut: () => new Promise((done) => {
       server.close(done);
       for (const socket of sockets) socket.destroy();
@@ -417,12 +414,10 @@ async function phase(browser, server, dir, device) {
         .catch(() => fail('no service worker took the page in a minute'));
       await server.cut();
       await context.setOffline(true);
-      const before = server.served();
       await page.reload();
       await driver.run(forDesktop(given));
       facts.layout = await page.evaluate(layoutFacts);
       checkLayout(facts.layout, device);
-      facts.servedOffline = server.served() - before;
       facts.offline = await page.evaluate(async () => {
         const manifest = await (await fetch(document.querySelector('link[rel=manifest]').href))
           .json();

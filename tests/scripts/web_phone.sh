@@ -131,6 +131,4 @@ game=$out/1_portrait_game
   fail "the native game ended with status $(cat "$game/native/status")"
 grep -q '"status": 0' "$game/facts" || fail "the game did not end with status 0 in the page"
 compare_picture 1_portrait_game "$game/page/again.png" "$game/native/title.png"
-grep -q '"servedOffline": 0' "$out/3_desktop_offline/facts" ||
-  fail "the offline page reached the server"
 echo "web phone: $pictures pictures by touch and offline as the native run's"
