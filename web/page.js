@@ -118,7 +118,8 @@
   }
 
   function onPointer(event) {
-    if (!running || source.width === 0) return;
+    // A second finger is no second mouse.
+    if (!running || source.width === 0 || !event.isPrimary) return;
     if (event.pointerType === 'touch' && !touched) {
       touched = true;
       layout();
