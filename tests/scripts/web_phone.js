@@ -19,7 +19,7 @@ const path = require('path');
 
 const ON_SCREEN = { y: 'KeyY', n: 'KeyN', enter: 'Enter', esc: 'Escape', pgup: 'PageUp',
                     pgdn: 'PageDown' };
-const KEYS = { enter: 'Enter', esc: 'Escape', space: ' ', up: 'ArrowUp', down: 'ArrowDown',
+const KEYS = { enter: 'Enter', esc: 'Escape', space: 'Space', up: 'ArrowUp', down: 'ArrowDown',
                left: 'ArrowLeft', right: 'ArrowRight', pgup: 'PageUp', pgdn: 'PageDown' };
 const DEVICES = {
   'phone-portrait': { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3,
@@ -64,7 +64,7 @@ function forTouch(given) {
       break;
     case 'click':
       point = numbers;
-      actions.push({ touch: 'touchStart', point }, { touch: 'touchEnd', point, same: true });
+      actions.push({ touch: 'touchStart', point }, { touch: 'touchEnd', point });
       native.push(line);
       break;
     case 'key':
