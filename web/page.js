@@ -2,13 +2,19 @@
 // and pointer brought to the PC, and the machine's settings taken from the page's address:
 //   ?adapter=cga&mouse=no&args=K      VELDAR_ADAPTER, VELDAR_MOUSE, the program's command line
 //   ?script=FILE&clock_step=13        a scripted run, its script fetched from FILE
-// When the program ends, the page says so, and #report holds what a test reads from it.
+// On a touch screen a finger is the mouse's left button, and a row of keys beside the picture
+// types the keys that only a keyboard has. When the program ends, the page says so and offers a
+// new match, and #report holds what a test reads from it. A service worker keeps the page's
+// files, so that after one visit it plays with the network gone.
 'use strict';
 (function () {
   const params = new URLSearchParams(location.search);
   const monitor = document.getElementById('monitor');
   const canvas = document.getElementById('screen');
   const message = document.getElementById('message');
+  const says = document.getElementById('says');
+  const again = document.getElementById('again');
+  const keys = document.getElementById('keys');
   const report = document.getElementById('report');
   const context = canvas.getContext('2d');
   // The picture at the mode's own resolution, repeated whole times onto the canvas, which the
@@ -22,11 +28,36 @@
   let running = false;
   let buttons = 0;
   let failure = null;
+  // A touch screen shows the keys: one whose main pointer is a finger, or any once touched.
+  const coarse = matchMedia('(pointer: coarse)');
+  let touched = false;
+  // The keys' row below the picture, or their column beside it, in CSS pixels.
+  const KEYS_ROW = 64;
+  const KEYS_COLUMN = 112;
 
   function layout() {
     if (!running || source.width === 0) return;
-    const at = Module._page_layout(innerWidth, innerHeight) >> 2;
-    const r = Module.HEAP32.subarray(at, at + 8);
+    const showKeys = coarse.matches || touched;
+    // Beside a screen wider than 4:3 the keys stand in a column, below a taller one in a row;
+    // the monitor and the keys are centred together.
+    const column = innerWidth * 3 > innerHeight * 4;
+    const width = innerWidth - (showKeys && column ? KEYS_COLUMN : 0);
+    const height = innerHeight - (showKeys && !column ? KEYS_ROW : 0);
+    const at = Module._page_layout(width, height) >> 2;
+    const r = Array.from(Module.HEAP32.subarray(at, at + 8));
+    keys.hidden = !showKeys;
+    if (showKeys) {
+      keys.classList.toggle('column', column);
+      const [x, y] = column ? [Math.floor((innerWidth - r[2] - KEYS_COLUMN) / 2), r[1]]
+                            : [r[0], Math.floor((innerHeight - r[3] - KEYS_ROW) / 2)];
+      r[4] += x - r[0];
+      r[5] += y - r[1];
+      r[0] = x;
+      r[1] = y;
+      Object.assign(keys.style, column
+        ? { left: x + r[2] + 'px', top: '0', width: KEYS_COLUMN + 'px', height: innerHeight + 'px' }
+        : { left: '0', top: y + r[3] + 'px', width: innerWidth + 'px', height: KEYS_ROW + 'px' });
+    }
     Object.assign(monitor.style, { left: r[0] + 'px', top: r[1] + 'px', width: r[2] + 'px',
                                    height: r[3] + 'px' });
     Object.assign(canvas.style, { left: (r[4] - r[0]) + 'px', top: (r[5] - r[1]) + 'px',
@@ -43,7 +74,8 @@
   }
 
   function say(text) {
-    message.textContent = text;
+    says.textContent = text;
+    message.hidden = text === '' && again.hidden;
   }
 
   // The picture pixel under the host pointer, kept inside the picture.
@@ -58,21 +90,42 @@
     if (wake) wake();
   }
 
+  // A key by its code, with the letter the host's layout marks it with; true if the PC took it.
+  function typeKey(code, letter, modifiers) {
+    const taken = Module.ccall('page_key', 'number', ['string', 'number', 'number'],
+                               [code, letter, modifiers]);
+    rouse();
+    return taken !== 0;
+  }
+
   function onKey(event) {
     if (!running) return;
     const letter = event.key.length === 1 && /[a-z]/i.test(event.key)
       ? event.key.toLowerCase().charCodeAt(0) : 0;
     const modifiers = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) |
       (event.getModifierState('CapsLock') ? 8 : 0) | (event.getModifierState('NumLock') ? 16 : 0);
-    const taken = Module.ccall('page_key', 'number', ['string', 'number', 'number'],
-                               [event.code, letter, modifiers]);
     // The browser keeps its own shortcuts with Ctrl and the system key.
-    if (taken && !event.ctrlKey && !event.metaKey) event.preventDefault();
-    rouse();
+    if (typeKey(event.code, letter, modifiers) && !event.ctrlKey && !event.metaKey)
+      event.preventDefault();
+  }
+
+  // An on-screen key types as the real key does, without Shift, as it is touched.
+  function onScreenKey(event) {
+    event.preventDefault();
+    if (!running) return;
+    const button = event.currentTarget;
+    typeKey(button.dataset.code, (button.dataset.letter || '\0').charCodeAt(0), 0);
   }
 
   function onPointer(event) {
-    if (!running || source.width === 0) return;
+    // A second finger is no second mouse.
+    if (!running || source.width === 0 || !event.isPrimary) return;
+    if (event.pointerType === 'touch' && !touched) {
+      touched = true;
+      layout();
+    }
+    // The on-screen keys are no part of the mouse's world, unless a drag comes over them.
+    if (buttons === 0 && event.target.closest && event.target.closest('#keys, #message')) return;
     const [row, col] = pixelAt(event);
     Module._page_mouse_place(row, col);
     // A second button pressed while one is held comes as a move: the buttons are compared.
@@ -92,9 +145,11 @@
   function finish(status) {
     running = false;
     monitor.classList.remove('in-use');
+    keys.hidden = true;
     document.title = "Nine Men's Morris: ended with status " + status;
+    again.hidden = false;
     say((output.length ? output.join('\n') + '\n' : '') +
-        'The program has ended (exit status ' + status + '). Reload the page to play again.');
+        'The program has ended (exit status ' + status + ').');
     const lines = ['status ' + status, 'picture ' + source.width + ' ' + source.height,
                    'canvas ' + canvas.width + ' ' + canvas.height];
     const box = canvas.getBoundingClientRect();
@@ -178,7 +233,20 @@
 
   addEventListener('resize', layout);
   addEventListener('keydown', onKey);
-  for (const type of ['pointermove', 'pointerdown', 'pointerup'])
+  // A finger the browser takes back for its own gesture lets go of the button.
+  for (const type of ['pointermove', 'pointerdown', 'pointerup', 'pointercancel'])
     addEventListener(type, onPointer);
   addEventListener('contextmenu', (event) => event.preventDefault());
+  coarse.addEventListener('change', layout);
+  for (const button of keys.querySelectorAll('button'))
+    button.addEventListener('pointerdown', onScreenKey);
+  // A new match is the program started afresh, as the page loads it.
+  again.addEventListener('click', () => location.reload());
+  // Without its worker (a page opened from a file, an old browser) the page plays all the same,
+  // only not offline.
+  if ('serviceWorker' in navigator) {
+    addEventListener('load', () => {
+      navigator.serviceWorker.register('service_worker.js').catch(() => {});
+    });
+  }
 })();

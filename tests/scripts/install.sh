@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# cmake --install into a folder of its own: the program, a valid menu entry and the icon.
+# cmake --install into a folder of its own: the program, a valid menu entry, the icon, the
+# manual page and the AppStream description.
 set -euo pipefail
 # shellcheck source=lib/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
@@ -15,6 +16,8 @@ desktop-file-validate "$entry" || fail "the menu entry is not valid"
 grep -qx 'Exec=veldar' "$entry" || fail "the entry does not start veldar"
 grep -qx 'Icon=veldar' "$entry" || fail "the entry does not name the icon"
 head -c 200 "$icon" | grep -q '<svg ' || fail "the icon is not an SVG picture"
+[ -f "$out/usr/share/man/man6/veldar.6" ] || fail "no manual page in section 6"
+[ -f "$out/usr/share/metainfo/org.example.veldar.metainfo.xml" ] || fail "no AppStream description"
 # The installed program is the game: a wrong letter gives its usage text without a window.
 usage=$("$out/usr/bin/veldar" '?' 2>&1) || fail "the installed program failed: $usage"
 [ "$(printf '%s\n' "$usage" | head -1)" = "I'm sorry, but I don't understand \"?\"." ] ||

@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# The Debian package, built from a copy of the checkout as dpkg-buildpackage builds it: lintian
+# finds no error and no warning in it or in its source, its menu entry, manual page and AppStream
+# description are sound, and the program it installs (unpacked into a folder of its own) plays
+# a short script to the same pictures and the same end as the program of this build.
+set -euo pipefail
+# shellcheck source=lib/common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
+build=$(cd "$1" && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
+out=$(test_output debian_package)
+mkdir -p "$out/src/veldar"
+need_tools git dpkg-buildpackage dpkg-source dh lintian appstreamcli desktop-file-validate man
+
+# The checkout as it stands, its changes with it, without its build folders.
+src=$out/src/veldar
+git -C "$root" ls-files -z --cached --others --exclude-standard |
+  (cd "$root" && tar --null -T - -cf -) | tar -C "$src" -xf - ||
+  fail "the checkout cannot be copied"
+(cd "$src" && dpkg-source -b . >"$out/source.log" 2>&1) ||
+  fail "no source package: $(tail -20 "$out/source.log")"
+(cd "$src" && DEB_BUILD_OPTIONS=parallel=4 dpkg-buildpackage -us -uc -b >"$out/build.log" 2>&1) ||
+  fail "dpkg-buildpackage failed: $(tail -20 "$out/build.log")"
+deb=$(ls "$out"/src/veldar_*_*.deb)
+[ -f "$deb" ] || fail "no veldar_*.deb was built"
+
+lintian --fail-on error,warning -I "$out"/src/veldar_*.dsc "$out"/src/veldar_*.changes \
+  >"$out/lintian.log" 2>&1 || fail "lintian: $(cat "$out/lintian.log")"
+grep -E '^[EW]: ' "$out/lintian.log" && fail "lintian found errors or warnings"
+
+unpacked=$out/root
+dpkg -x "$deb" "$unpacked"
+program=$unpacked/usr/games/veldar
+[ -x "$program" ] || fail "the package has no usr/games/veldar"
+entry=$unpacked/usr/share/applications/veldar.desktop
+desktop-file-validate "$entry" || fail "the menu entry is not valid"
+grep -qx 'Exec=veldar' "$entry" || fail "the menu entry does not start veldar"
+[ -f "$unpacked/usr/share/icons/hicolor/scalable/apps/veldar.svg" ] || fail "no icon"
+metainfo=$unpacked/usr/share/metainfo/org.example.veldar.metainfo.xml
+appstreamcli validate --no-net --pedantic "$metainfo" >"$out/appstream.log" 2>&1 ||
+  fail "appstreamcli: $(cat "$out/appstream.log")"
+grep -q '<launchable type="desktop-id">veldar.desktop</launchable>' "$metainfo" ||
+  fail "the AppStream description does not name the menu entry"
+# Each screenshot it names is one of the pictures in docs/.
+shots=$(sed -n 's|.*<image>.*/docs/\([^<]*\)</image>.*|\1|p' "$metainfo")
+[ -n "$shots" ] || fail "the AppStream description shows no picture from docs/"
+for shot in $shots; do
+  [ -f "$root/docs/$shot" ] || fail "the AppStream description shows docs/$shot, not in docs/"
+done
+manual=$unpacked/usr/share/man/man6/veldar.6.gz
+[ -f "$manual" ] || fail "no manual page in section 6"
+page=$(MANWIDTH=80 man --warnings -l "$manual" 2>"$out/man.log") ||
+  fail "the manual page cannot be read: $(cat "$out/man.log")"
+[ -s "$out/man.log" ] && fail "the manual page: $(cat "$out/man.log")"
+for section in OPTIONS KEYS ENVIRONMENT 'EXIT STATUS' FILES; do
+  grep -qx "$section" <<<"$page" || fail "the manual page has no $section"
+done
+for word in Alt+Enter F12 VELDAR_ADAPTER VELDAR_SCRIPT VELDAR_RECORD veldar-NNNN.png; do
+  grep -qF -- "$word" <<<"$page" || fail "the manual page does not mention $word"
+done
+
+# The title, three placements with the marker, resigning, the score, the exit screen, the end.
+script=$out/short.script
+printf '%s\n' "shot title.png" "key n" "key enter" "key right" "key enter" "key down" \
+  "key enter" "key space" "key enter" "wait 3" "shot table.png" "key r" "key y" "key space" \
+  "key space" "key space" "key space" "key n" "wait 3" "text exit.txt" "key esc" >"$script"
+for run in installed built; do
+  [ "$run" = installed ] && exe=$program || exe=$build/veldar
+  mkdir -p "$out/$run"
+  status=0
+  (cd "$out/$run" && VELDAR_CLOCK_STEP=13 VELDAR_SCRIPT="$script" timeout -k 5 60 "$exe" K \
+    >stdout 2>stderr) || status=$?
+  [ "$status" = 0 ] || fail "the $run program ended with status $status: $(cat "$out/$run/stderr")"
+done
+for file in title.png table.png exit.txt; do
+  [ -s "$out/installed/$file" ] || fail "the installed program wrote no $file"
+  cmp -s "$out/installed/$file" "$out/built/$file" ||
+    fail "the installed program's $file differs from this build's"
+done
+echo "debian package: $(basename "$deb"), $(stat -c %s "$deb") bytes, lintian clean"
