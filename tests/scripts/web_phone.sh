@@ -41,7 +41,7 @@ phase() {
 }
 # The mouse's whole game, a picture after each of its moves.
 mouse_game() {
-  sed 's/^wait 3$/&\nshot move.png/' "$root/tests/scripts/games/mouse16_computer_captures.script" |
+  sed 's/^wait 3$/&\nshot move.png/' "$root/tests/games/demo/mouse16_computer_captures.script" |
     awk '/^shot move.png$/ { printf "shot move%02d.png\n", ++n; next } { print }'
 }
 {
@@ -85,11 +85,9 @@ done
 timeout -k 5 600 node "$root/tests/scripts/web_phone.js" run "$site" "$out" \
   2>"$out/driver.log" || fail "$(cat "$out/driver.log")"
 
-# The page's picture against the native one, sampled up to its size. A text screen's cursor
-# blinks in the page by its own clock, while the native picture has it lit: with a fourth
-# argument the pictures may differ within one character cell of 8 x 14.
+# The page's picture against the native one, sampled up to its size.
 compare_picture() {
-  local name=$1 page=$2 native=$3 blinking=${4:-}
+  local name=$1 page=$2 native=$3
   [ -s "$native" ] || fail "$name: the native run wrote no $(basename "$native")"
   [ -s "$page" ] || fail "$name: the page kept no $(basename "$page")"
   read -r w h < <(/usr/bin/identify -format '%w %h\n' "$page")
@@ -99,28 +97,15 @@ compare_picture() {
   /usr/bin/convert "$native" -sample "${w}x${h}!" "$page.native.png"
   local differ
   differ=$(/usr/bin/compare -metric AE -alpha off "$page" "$page.native.png" null: 2>&1 || true)
-  [ "$differ" = 0 ] && return
-  if [ -n "$blinking" ]; then
-    /usr/bin/compare -alpha off -compose src -highlight-color white -lowlight-color black \
-      "$page" "$page.native.png" "$page.diff.png" 2>/dev/null || true
-    local box
-    box=$(/usr/bin/convert "$page.diff.png" -trim -format '%w %h %X %Y' info:)
-    read -r bw bh bx by <<<"${box//+/}"
-    local cw=$((8 * w / nw)) ch=$((14 * h / nh))
-    [ $((bx / cw)) = $(((bx + bw - 1) / cw)) ] && [ $((by / ch)) = $(((by + bh - 1) / ch)) ] &&
-      return
-  fi
-  fail "$name: $(basename "$page") differs from the native run in $differ pixels"
+  [ "$differ" = 0 ] ||
+    fail "$name: $(basename "$page") differs from the native run in $differ pixels"
 }
 pictures=0
 for dir in "$out"/*/; do
   name=$(basename "$dir")
   [ -f "$dir/device" ] || continue
   for shot in $(sed -n 's/^shot //p' "$dir/given"); do
-    case $shot in
-    exit.png | end.png) compare_picture "$name" "$dir/page/$shot" "$dir/native/$shot" cursor ;;
-    *) compare_picture "$name" "$dir/page/$shot" "$dir/native/$shot" ;;
-    esac
+    compare_picture "$name" "$dir/page/$shot" "$dir/native/$shot"
     pictures=$((pictures + 1))
   done
 done
