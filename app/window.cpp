@@ -150,12 +150,13 @@ void window_draw(Screen& s) {
 void window_send(WindowShared& shared, const WindowInput& in) {
     std::lock_guard<std::mutex> hold(shared.lock);
     // The program only wants to know where the pointer is now.
+    WindowInput numbered = in;
+    numbered.arrival = ++shared.arrivals;
     if (in.kind == WindowInput::PLACE && !shared.input.empty() &&
         shared.input.back().kind == WindowInput::PLACE)
-        shared.input.back() = in;
+        shared.input.back() = numbered;
     else
-        shared.input.push_back(in);
-    ++shared.arrivals;
+        shared.input.push_back(numbered);
     shared.changed.notify_all();
 }
 
