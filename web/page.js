@@ -169,7 +169,14 @@
           wake = null;
           resolve();
         };
-        const timer = setTimeout(done, ms);
+        // A turn handed to the browser in the middle of work: a message comes back at once,
+        // where a timer of 0 waits 4 ms once timers nest.
+        if (ms === 0 && !untilInput) {
+          const channel = new MessageChannel();
+          channel.port1.onmessage = done;
+          channel.port2.postMessage(0);
+        }
+        const timer = ms === 0 && !untilInput ? null : setTimeout(done, ms);
         if (untilInput) wake = done;
       });
     },

@@ -13,6 +13,7 @@ uint32_t page_input_arrivals = 0;
 namespace {
 
 constexpr double REFRESH_MS = 16;
+constexpr uint32_t FRAME_HUNDREDTHS = 2;
 // The text cursor blinks at about 1.9 Hz: lit for one half of the cycle, dark for the other.
 constexpr double BLINK_HALF_MS = 267;
 // The longest rest: a little longer than a tick of the BIOS timer, so that a rest on the real
@@ -35,8 +36,8 @@ double ms_to_next_tick() {
 
 PageHost::PageHost(PcHost* script)
     : script_(script), started_(page_now()), presented_(started_), yielded_(started_),
-      virtual_time_(pc_settings.clock_start % DAY), mouse_looked_(started_),
-      looked_virtual_time_(virtual_time_) {}
+      virtual_time_(pc_settings.clock_start % DAY), yielded_virtual_time_(virtual_time_),
+      mouse_looked_(started_), looked_virtual_time_(virtual_time_) {}
 
 void PageHost::poll_input(PcPoll what) {
     present(false);
@@ -85,6 +86,7 @@ void PageHost::idle(PcPoll what) {
     page_rest(rest, for_input);
     seen_arrivals_ = page_input_arrivals;
     yielded_ = page_now();
+    yielded_virtual_time_ = virtual_time_;
     // A rest at a prompt that reads the mouse watches it: a click that ends it is taken.
     if (what == POLL_MOUSE || what == POLL_KEY_PEEK) note_mouse_look(yielded_);
 }
@@ -133,9 +135,15 @@ void PageHost::present(bool now_anyway) {
     presented_ = now;
 }
 
+// A virtual clock can run far ahead of the page's while the program thinks or slides a piece: a
+// frame of its time counts too, so that the page's events arrive meanwhile, as they would on
+// the page's own clock.
 void PageHost::yield_if_due() {
     double now = page_now();
-    if (now - yielded_ < REFRESH_MS) return;
+    uint32_t moved = (virtual_time_ + DAY - yielded_virtual_time_) % DAY;
+    bool virtual_frame = pc_settings.virtual_clock && !script_ && moved >= FRAME_HUNDREDTHS;
+    if (now - yielded_ < REFRESH_MS && !virtual_frame) return;
     page_rest(0, false);
     yielded_ = page_now();
+    yielded_virtual_time_ = virtual_time_;
 }

@@ -56,6 +56,7 @@ class PageHost : public PcHost {
     bool ever_presented_ = false;
     double started_ = 0, presented_ = 0, yielded_ = 0; // milliseconds of the page's clock
     uint32_t virtual_time_ = 0;
+    uint32_t yielded_virtual_time_ = 0; // the virtual clock's time at the last turn handed over
     uint32_t seen_arrivals_ = 0;
     // The program's last look at the mouse (a read, or a rest at a prompt that reads it): the
     // arrivals then, the page's clock and the virtual clock's time; and the buttons it has seen.
