@@ -19,6 +19,8 @@ int page_run(int argc, char** argv) {
         std::fprintf(stderr, "veldar: %s\n", error.c_str());
         return 2;
     }
+    std::string warning = pc_settings_warning(settings);
+    if (!warning.empty()) std::fprintf(stderr, "veldar: %s\n", warning.c_str());
     pc_power_on(settings);
     if (settings.script.empty()) {
         PageHost host(nullptr);
