@@ -119,8 +119,9 @@
         return answer.text();
       })
       .then((text) => {
+        // The program reads the text from there, and names the script as the address does.
         Module.FS.writeFile('/script', text);
-        env.VELDAR_SCRIPT = '/script';
+        env.VELDAR_SCRIPT = script || '/script';
       })
       .catch((error) => {
         failure = 'The script ' + script + ' cannot be fetched: ' + error.message;

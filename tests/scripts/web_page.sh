@@ -168,4 +168,26 @@ check_events ega_mouse_events vga "" 9 "$(mouse_game)"
 # prompt is.
 check_busy_clicks ega_busy_clicks vga "" 9 "$(printf '%s\n' "key n" "busy 74 96" "click 24 32" \
   "wait 3" "shot placed1.png" "busy 125 160" "click 325 416" "wait 3" "shot placed2.png")"
+# The page's messages name what its address says: the parameter as written there, the script by
+# the name it was fetched by.
+page_says() {
+  local name=$1 page=$2 want=$3 said
+  mkdir -p "$out/$name"
+  run_page "$name" "$page" report
+  said=$(sed -n '/<div id="message">/,/<\/div>/p' "$out/$name/page.html" |
+    sed 's/.*<div id="message">//; s/<\/div>.*//')
+  [ "$said" = "$want" ] || fail "$name: the page says \"$said\", not \"$want\""
+}
+page_says bad_adapter "index.html?adapter=foo" "veldar: adapter=foo: expected vga, vga-mono, ega, \
+cga, hercules, mda or none; a colour and a monochrome card joined by +
+The program has ended (exit status 2). Reload the page to play again."
+printf 'key n\njump\n' >"$site/bad.script"
+page_says bad_script "index.html?script=bad.script" "veldar: bad.script line 2: \"jump\": unknown \
+command
+The program has ended (exit status 2). Reload the page to play again."
+page_says deep_step "index.html?script=bad.script&clock_step=1" "veldar: clock_step=1: the \
+virtual clock hardly moves while the computer thinks, so its search runs deep, to depth 20, and a \
+move may take many minutes
+veldar: bad.script line 2: \"jump\": unknown command
+The program has ended (exit status 2). Reload the page to play again."
 echo "web page: every canvas as the native run's pictures"
