@@ -15,6 +15,8 @@ int veldar_run(int (*program)(int argc, char** argv), int argc, char** argv) {
         std::fprintf(stderr, "veldar: %s\n", error.c_str());
         return 2;
     }
+    std::string warning = pc_settings_warning(settings);
+    if (!warning.empty()) std::fprintf(stderr, "veldar: %s\n", warning.c_str());
     pc_power_on(settings);
     if (settings.script.empty()) {
         if (!settings.record.empty() && !record_open(settings.record, argc, argv, error)) {

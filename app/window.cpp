@@ -2,6 +2,7 @@
 
 #include "app/record.h"
 #include "app/window_canvas.h"
+#include "app/window_fullscreen.h"
 #include "app/window_host.h"
 #include "app/window_keys.h"
 #include "app/window_layout.h"
@@ -26,6 +27,7 @@ constexpr Uint32 TITLE_NOTE_MS = 4000;
 // The window and what it shows. Only the main thread touches it.
 struct Screen {
     SDL_Window* window = nullptr;
+    WindowFullscreen fullscreen;
     WindowCanvas canvas;
     PcPicture shown;
     bool exposed = false; // on the desktop, so the host pointer can be moved into it
@@ -110,10 +112,16 @@ void window_open(Screen& s) {
     }
     int w, h;
     window_size_for_scale(window_scale(), w, h);
+    // A window that starts filling the display is first made at its own size, so that it has
+    // a place and a size to come back to.
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (pc_settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (pc_settings.fullscreen) flags |= SDL_WINDOW_HIDDEN;
     s.window = SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (s.window == nullptr) window_fail("cannot open a window");
+    if (pc_settings.fullscreen) {
+        window_fullscreen_set(s.window, s.fullscreen, true);
+        SDL_ShowWindow(s.window);
+    }
     if (!window_canvas_open(s.canvas, s.window)) window_fail("cannot draw in the window");
     SDL_StopTextInput();
 }
@@ -150,12 +158,13 @@ void window_draw(Screen& s) {
 void window_send(WindowShared& shared, const WindowInput& in) {
     std::lock_guard<std::mutex> hold(shared.lock);
     // The program only wants to know where the pointer is now.
+    WindowInput numbered = in;
+    numbered.arrival = ++shared.arrivals;
     if (in.kind == WindowInput::PLACE && !shared.input.empty() &&
         shared.input.back().kind == WindowInput::PLACE)
-        shared.input.back() = in;
+        shared.input.back() = numbered;
     else
-        shared.input.push_back(in);
-    ++shared.arrivals;
+        shared.input.push_back(numbered);
     shared.changed.notify_all();
 }
 
@@ -246,8 +255,8 @@ void window_event(Screen& s, WindowShared& shared, const SDL_Event& e) {
         }
         if ((mod & KMOD_ALT) && (code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER)) {
             if (!e.key.repeat) {
-                bool full = SDL_GetWindowFlags(s.window) & SDL_WINDOW_FULLSCREEN;
-                SDL_SetWindowFullscreen(s.window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                bool full = window_fullscreen_is(s.window, s.fullscreen);
+                window_fullscreen_set(s.window, s.fullscreen, !full);
                 s.dirty = true;
             }
             break;

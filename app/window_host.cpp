@@ -1,5 +1,6 @@
 #include "app/window_host.h"
 
+#include "app/host_input.h"
 #include "app/png_write.h"
 #include "app/record.h"
 
@@ -53,35 +54,21 @@ void window_wake(WindowShared& shared) {
 WindowHost::WindowHost(WindowShared& shared)
     : shared_(shared), started_(Clock::now()), published_(started_),
       virtual_time_(pc_settings.clock_start % DAY), looked_at_(started_),
-      recording_(record_active()) {}
+      recording_(record_active()), mouse_looked_(started_), looked_virtual_time_(virtual_time_) {}
 
 void WindowHost::poll_input(PcPoll what) {
     publish(false);
     if (recording_) record_poll();
+    Clock::time_point now = Clock::now();
     std::vector<WindowInput> taken;
     bool shot = false;
     {
         std::lock_guard<std::mutex> hold(shared_.lock);
         seen_arrivals_ = shared_.arrivals;
         std::swap(shot, shared_.shot_wanted);
-        // A button change reaches the driver only when the program reads the mouse, one change
-        // per read, and the mouse input after it waits for the next read: a press and its
-        // release both reach the program even when they came between two of its reads, and a
-        // press is seen where it was made. Keys do not wait.
-        bool mouse_done = false;
-        for (auto it = shared_.input.begin(); it != shared_.input.end();) {
-            bool take = it->kind == WindowInput::KEY || !mouse_done;
-            if (take && it->kind == WindowInput::BUTTONS) {
-                take = what == POLL_MOUSE;
-                mouse_done = true;
-            }
-            if (!take) {
-                ++it;
-                continue;
-            }
-            taken.push_back(*it);
-            it = shared_.input.erase(it);
-        }
+        host_take_input(shared_.input, what, what == POLL_MOUSE && away_from_mouse(now),
+                        looked_arrivals_, buttons_, taken);
+        if (what == POLL_MOUSE) note_mouse_look(now);
     }
     // The picture of this poll, before its input, as a replay takes it.
     if (shot) save_shot();
@@ -98,9 +85,22 @@ void WindowHost::poll_input(PcPoll what) {
         case WindowInput::BUTTONS:
             if (recording_) record_buttons(in.buttons);
             pc_mouse_buttons(in.buttons);
+            buttons_ = in.buttons;
             break;
         }
     }
+}
+
+void WindowHost::note_mouse_look(Clock::time_point now) {
+    looked_arrivals_ = shared_.arrivals;
+    mouse_looked_ = now;
+    looked_virtual_time_ = virtual_time_;
+}
+
+bool WindowHost::away_from_mouse(Clock::time_point now) const {
+    uint32_t moved = (virtual_time_ + DAY - looked_virtual_time_) % DAY;
+    return now - mouse_looked_ > std::chrono::milliseconds(HOST_MOUSE_AWAY_MS) ||
+           (pc_settings.virtual_clock && moved > HOST_MOUSE_AWAY_HUNDREDTHS);
 }
 
 void WindowHost::save_shot() {
@@ -143,6 +143,8 @@ void WindowHost::idle(PcPoll what) {
         });
         // Each arrival ends one rest: input that this poll does not take waits for its own.
         seen_arrivals_ = shared_.arrivals;
+        // A rest at a prompt that reads the mouse watches it: a click that ends it is taken.
+        if (what == POLL_MOUSE || what == POLL_KEY_PEEK) note_mouse_look(Clock::now());
     }
     // The program drew nothing while it rested.
     looked_at_ = Clock::now();

@@ -19,6 +19,7 @@ struct WindowInput {
     uint16_t key = 0;         // KEY: the BIOS key word
     int16_t row = 0, col = 0; // PLACE: the picture pixel under the host pointer
     uint8_t buttons = 0;      // BUTTONS: the state of all three
+    uint32_t arrival = 0;     // its number in the count of `arrivals`
 };
 
 // Everything the window's thread and the program's thread share, each field under `lock`.
@@ -68,6 +69,10 @@ class WindowHost : public PcHost {
     void note_change(std::chrono::steady_clock::time_point now);
     // Saves the picture as the scripted `shot` takes it, in the current folder.
     void save_shot();
+    // The program has looked at the mouse now. Call with `lock` held.
+    void note_mouse_look(std::chrono::steady_clock::time_point now);
+    // It has done other things for longer than a tick since its last look at the mouse.
+    bool away_from_mouse(std::chrono::steady_clock::time_point now) const;
 
     WindowShared& shared_;
     PcPicture rendered_;
@@ -83,4 +88,10 @@ class WindowHost : public PcHost {
     std::chrono::steady_clock::time_point changed_;
     uint32_t seen_arrivals_ = 0;
     bool recording_ = false;
+    // The program's last look at the mouse (a read, or a rest at a prompt that reads it): the
+    // arrivals then, the real time and the virtual clock's time; and the buttons it has seen.
+    uint32_t looked_arrivals_ = 0;
+    std::chrono::steady_clock::time_point mouse_looked_;
+    uint32_t looked_virtual_time_ = 0;
+    uint8_t buttons_ = 0;
 };

@@ -28,7 +28,10 @@ struct PcSettings {
     std::string record; // file into which a session in the window is recorded as a script
     bool virtual_clock = false;
     uint32_t clock_start = 12u * 60 * 60 * 100; // hundredths since midnight
-    uint32_t clock_step = 1;                    // hundredths the clock moves at each read
+    // Hundredths the clock moves at each read. The computer's search reads it once a depth, so
+    // 4 takes it to depth 6, as deep as a player's machine goes in its quarter of a second.
+    uint32_t clock_step = 4;
+    bool clock_step_given = false; // by VELDAR_CLOCK_STEP
 };
 
 // The settings of the machine switched on last.
@@ -41,6 +44,9 @@ bool pc_settings_adapters(const std::string& names, PcSettings& settings);
 
 // Reads VELDAR_... into settings; false and a message for a value it cannot use.
 bool pc_settings_from_env(PcSettings& settings, std::string& error);
+
+// A line to warn of settings that work but may not do what was meant, or empty.
+std::string pc_settings_warning(const PcSettings& settings);
 
 // Switches the machine on with these settings: video in its start-up text mode, empty keyboard
 // buffer, mouse at rest, all memory free. Tests call it before each case.

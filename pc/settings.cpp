@@ -160,6 +160,7 @@ bool pc_settings_from_env(PcSettings& s, std::string& error) {
              unsigned long n = 0;
              if (!parse_number(v, 0, 6000, n)) return false;
              s.clock_step = static_cast<uint32_t>(n);
+             s.clock_step_given = true;
              return true;
          }},
     };
@@ -191,4 +192,13 @@ bool pc_settings_from_env(PcSettings& s, std::string& error) {
         }
     }
     return true;
+}
+
+// The search deepens until its quarter of a second has passed on the clock it reads.
+std::string pc_settings_warning(const PcSettings& s) {
+    if (!s.virtual_clock || !s.clock_step_given || s.clock_step > 1) return "";
+    return std::string("VELDAR_CLOCK_STEP=") + (s.clock_step == 0 ? "0" : "1") +
+           ": the virtual clock " + (s.clock_step == 0 ? "stands still" : "hardly moves") +
+           " while the computer thinks, so its search runs deep, to depth 20, and a move may "
+           "take many minutes";
 }

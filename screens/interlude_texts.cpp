@@ -3,8 +3,8 @@
 const char* const interlude_texts[3] = {
     // About this game.
     "/"
-    "                            NINE MEN'S MORRIS/"
-    "                            -----------------/"
+    "                               NINE MEN'S MORRIS/"
+    "                               -----------------/"
     "/"
     "  You have been playing Nine Men's Morris against the computer./"
     "/"
@@ -25,8 +25,7 @@ const char* const interlude_texts[3] = {
     "  A match lasts as many games as you like, and the score is kept for you/"
     "  until you leave./"
     "/"
-    "/"
-    "                     Press a key or click to go on",
+    "/",
 
     // The old game, beside the picture.
     " THE OLD GAME OF MERELS/"
@@ -52,13 +51,12 @@ const char* const interlude_texts[3] = {
     " three pieces may jump to any free point./"
     " Here, as in the plainest rules, every/"
     " piece steps along the lines to the end./"
-    "/"
-    " Press a key or click to go on",
+    "/",
 
     // Sharing the program; the two big lines close it.
     "/"
-    "                       A GAME FOR EVERYONE TO SHARE/"
-    "                       ----------------------------/"
+    "                          A GAME FOR EVERYONE TO SHARE/"
+    "                          ----------------------------/"
     "/"
     "  This program may be copied and given away freely. There is nothing to/"
     "  pay and nobody to write to: if you enjoy it, all we ask is that you/"
@@ -73,4 +71,13 @@ const char* const interlude_texts[3] = {
     "  for anyone they like. Please do not sell it./"
     "/"
     "  Thank you for playing, and good luck in your next game!",
+};
+
+// The last line of the first two screens, without a mouse and with one: it names only what
+// goes on. The first is centred on the screen, the second stands with the text beside the
+// picture.
+const char* const interlude_go_on[2][2] = {
+    {"                              Press a key to go on",
+     "                         Press a key or click to go on"},
+    {" Press a key to go on", " Press a key or click to go on"},
 };

@@ -4,7 +4,6 @@
 #include "gfx/shapes.h"
 #include "gfx/text.h"
 #include "input/wait.h"
-#include "table/colours.h"
 #include "table/layout.h"
 #include "table/panel.h"
 #include "table/sprites.h"
@@ -21,6 +20,11 @@ const char VERSION_TEXT[] = "V1.01";
 const char WELCOME_TEXT[] = "////Welcome to Tarvel's/Nine Men's Morris//Do you want to read/"
                             "the instructions?//Please press Y or N";
 
+// The colour of the title box's letters; outside the 16 colours also of its frames.
+int16_t title_box_ink() {
+    return gfx_sixteen_colours() ? 15 : 1;
+}
+
 } // namespace
 
 void title_place_pieces() {
@@ -32,9 +36,8 @@ void title_place_pieces() {
 
 // Two frames, the outer one filled black, and the text stretched across the inner one.
 void title_box(int16_t row, int16_t col, int16_t height, int16_t width, const char* text) {
-    bool sixteen_colours = gfx_sixteen_colours();
-    int16_t frame = sixteen_colours ? 14 : 1;
-    int16_t ink = sixteen_colours ? 15 : 1;
+    int16_t frame = gfx_sixteen_colours() ? 14 : 1;
+    int16_t ink = title_box_ink();
     gfx_box(static_cast<int16_t>(row - 2), static_cast<int16_t>(col - 2),
             static_cast<int16_t>(row + height + 1), static_cast<int16_t>(col + width + 1), frame,
             OP_REPLACE, 0, OP_REPLACE);
@@ -51,8 +54,9 @@ int16_t title_screen() {
     panel_show(WELCOME_TEXT);
     title_box(static_cast<int16_t>(h / 12), static_cast<int16_t>(w / 10),
               static_cast<int16_t>(h / 6), static_cast<int16_t>(w * 4 / 5), TITLE_TEXT);
-    // Inside the lower right corner of the title box.
+    // Inside the lower right corner of the title box, in the box's own ink: the panel's text
+    // colour is black in the inverted scheme, as black as the box's fill.
     gfx_string_8x8(static_cast<int16_t>(h * 6 / 24 - 10), static_cast<int16_t>(w * 9 / 10 - 45),
-                   colour_scheme.panel_text, OP_REPLACE, VERSION_TEXT);
+                   title_box_ink(), OP_REPLACE, VERSION_TEXT);
     return ask_yes_no();
 }

@@ -26,8 +26,11 @@ double noise() {
     return double((noise_state >> 8) & 0xFFFF) / 65536.0;
 }
 
+// The last column of character cells stays blank: beside the picture, the text begins there.
+constexpr int DRAWN_WIDTH = WIDTH - 8;
+
 void set(int row, int col, int value) {
-    if (row >= 0 && row < HEIGHT && col >= 0 && col < WIDTH)
+    if (row >= 0 && row < HEIGHT && col >= 0 && col < DRAWN_WIDTH)
         canvas[size_t(row * WIDTH + col)] = uint8_t(value);
 }
 int get(int row, int col) {

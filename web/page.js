@@ -174,8 +174,9 @@
         return answer.text();
       })
       .then((text) => {
+        // The program reads the text from there, and names the script as the address does.
         Module.FS.writeFile('/script', text);
-        env.VELDAR_SCRIPT = '/script';
+        env.VELDAR_SCRIPT = script || '/script';
       })
       .catch((error) => {
         failure = 'The script ' + script + ' cannot be fetched: ' + error.message;
@@ -224,7 +225,14 @@
           wake = null;
           resolve();
         };
-        const timer = setTimeout(done, ms);
+        // A turn handed to the browser in the middle of work: a message comes back at once,
+        // where a timer of 0 waits 4 ms once timers nest.
+        if (ms === 0 && !untilInput) {
+          const channel = new MessageChannel();
+          channel.port1.onmessage = done;
+          channel.port2.postMessage(0);
+        }
+        const timer = ms === 0 && !untilInput ? null : setTimeout(done, ms);
         if (untilInput) wake = done;
       });
     },

@@ -1,5 +1,6 @@
 #include "web/page_host.h"
 
+#include "app/host_input.h"
 #include "web/page_screen.h"
 
 #include <algorithm>
@@ -12,6 +13,7 @@ uint32_t page_input_arrivals = 0;
 namespace {
 
 constexpr double REFRESH_MS = 16;
+constexpr uint32_t FRAME_HUNDREDTHS = 2;
 // The text cursor blinks at about 1.9 Hz: lit for one half of the cycle, dark for the other.
 constexpr double BLINK_HALF_MS = 267;
 // The longest rest: a little longer than a tick of the BIOS timer, so that a rest on the real
@@ -34,7 +36,8 @@ double ms_to_next_tick() {
 
 PageHost::PageHost(PcHost* script)
     : script_(script), started_(page_now()), presented_(started_), yielded_(started_),
-      virtual_time_(pc_settings.clock_start % DAY) {}
+      virtual_time_(pc_settings.clock_start % DAY), yielded_virtual_time_(virtual_time_),
+      mouse_looked_(started_), looked_virtual_time_(virtual_time_) {}
 
 void PageHost::poll_input(PcPoll what) {
     present(false);
@@ -44,25 +47,11 @@ void PageHost::poll_input(PcPoll what) {
         return;
     }
     seen_arrivals_ = page_input_arrivals;
-    // A button change reaches the driver only when the program reads the mouse, one change per
-    // read, and the mouse input after it waits for the next read: a press and its release both
-    // reach the program even when they came between two of its reads, and a press is seen
-    // where it was made. Keys do not wait.
+    double now = page_now();
     std::vector<PageInput> taken;
-    bool mouse_done = false;
-    for (auto it = page_input.begin(); it != page_input.end();) {
-        bool take = it->kind == PageInput::KEY || !mouse_done;
-        if (take && it->kind == PageInput::BUTTONS) {
-            take = what == POLL_MOUSE;
-            mouse_done = true;
-        }
-        if (!take) {
-            ++it;
-            continue;
-        }
-        taken.push_back(*it);
-        it = page_input.erase(it);
-    }
+    host_take_input(page_input, what, what == POLL_MOUSE && away_from_mouse(now), looked_arrivals_,
+                    buttons_, taken);
+    if (what == POLL_MOUSE) note_mouse_look(now);
     for (const PageInput& in : taken) {
         switch (in.kind) {
         case PageInput::KEY:
@@ -73,6 +62,7 @@ void PageHost::poll_input(PcPoll what) {
             break;
         case PageInput::BUTTONS:
             pc_mouse_buttons(in.buttons);
+            buttons_ = in.buttons;
             break;
         }
     }
@@ -96,6 +86,21 @@ void PageHost::idle(PcPoll what) {
     page_rest(rest, for_input);
     seen_arrivals_ = page_input_arrivals;
     yielded_ = page_now();
+    yielded_virtual_time_ = virtual_time_;
+    // A rest at a prompt that reads the mouse watches it: a click that ends it is taken.
+    if (what == POLL_MOUSE || what == POLL_KEY_PEEK) note_mouse_look(yielded_);
+}
+
+void PageHost::note_mouse_look(double now) {
+    looked_arrivals_ = page_input_arrivals;
+    mouse_looked_ = now;
+    looked_virtual_time_ = virtual_time_;
+}
+
+bool PageHost::away_from_mouse(double now) const {
+    uint32_t moved = (virtual_time_ + DAY - looked_virtual_time_) % DAY;
+    return now - mouse_looked_ > HOST_MOUSE_AWAY_MS ||
+           (pc_settings.virtual_clock && moved > HOST_MOUSE_AWAY_HUNDREDTHS);
 }
 
 uint32_t PageHost::time_of_day() {
@@ -132,9 +137,15 @@ void PageHost::present(bool now_anyway) {
     presented_ = now;
 }
 
+// A virtual clock can run far ahead of the page's while the program thinks or slides a piece: a
+// frame of its time counts too, so that the page's events arrive meanwhile, as they would on
+// the page's own clock.
 void PageHost::yield_if_due() {
     double now = page_now();
-    if (now - yielded_ < REFRESH_MS) return;
+    uint32_t moved = (virtual_time_ + DAY - yielded_virtual_time_) % DAY;
+    bool virtual_frame = pc_settings.virtual_clock && !script_ && moved >= FRAME_HUNDREDTHS;
+    if (now - yielded_ < REFRESH_MS && !virtual_frame) return;
     page_rest(0, false);
     yielded_ = page_now();
+    yielded_virtual_time_ = virtual_time_;
 }

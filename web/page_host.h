@@ -16,6 +16,7 @@ struct PageInput {
     uint16_t key = 0;         // KEY: the BIOS key word
     int16_t row = 0, col = 0; // PLACE: the picture pixel under the host pointer
     uint8_t buttons = 0;      // BUTTONS: the state of all three
+    uint32_t arrival = 0;     // its number in the count of `page_input_arrivals`
 };
 
 // Input from the page's event handlers, which run while the program rests, and a count of what
@@ -42,6 +43,10 @@ class PageHost : public PcHost {
     void present(bool now_anyway);
     // Hands the browser a turn if the program has kept it for a frame's time.
     void yield_if_due();
+    // The program has looked at the mouse now.
+    void note_mouse_look(double now);
+    // It has done other things for longer than a tick since its last look at the mouse.
+    bool away_from_mouse(double now) const;
 
     PcHost* script_;
     PcPicture picture_;
@@ -51,5 +56,12 @@ class PageHost : public PcHost {
     bool ever_presented_ = false;
     double started_ = 0, presented_ = 0, yielded_ = 0; // milliseconds of the page's clock
     uint32_t virtual_time_ = 0;
+    uint32_t yielded_virtual_time_ = 0; // the virtual clock's time at the last turn handed over
     uint32_t seen_arrivals_ = 0;
+    // The program's last look at the mouse (a read, or a rest at a prompt that reads it): the
+    // arrivals then, the page's clock and the virtual clock's time; and the buttons it has seen.
+    uint32_t looked_arrivals_ = 0;
+    double mouse_looked_ = 0;
+    uint32_t looked_virtual_time_ = 0;
+    uint8_t buttons_ = 0;
 };

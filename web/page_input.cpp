@@ -24,20 +24,18 @@ EMSCRIPTEN_KEEPALIVE int page_key(const char* code, int marked, int modifiers) {
     uint16_t word =
         host_key_word(*key, static_cast<char>(marked), static_cast<uint16_t>(modifiers));
     if (word == 0) return 0;
-    page_input.push_back({PageInput::KEY, word, 0, 0, 0});
-    ++page_input_arrivals;
+    page_input.push_back({PageInput::KEY, word, 0, 0, 0, ++page_input_arrivals});
     return 1;
 }
 
 EMSCRIPTEN_KEEPALIVE void page_mouse_place(int row, int col) {
-    page_input.push_back(
-        {PageInput::PLACE, 0, static_cast<int16_t>(row), static_cast<int16_t>(col), 0});
-    ++page_input_arrivals;
+    page_input.push_back({PageInput::PLACE, 0, static_cast<int16_t>(row), static_cast<int16_t>(col),
+                          0, ++page_input_arrivals});
 }
 
 EMSCRIPTEN_KEEPALIVE void page_mouse_buttons(int buttons) {
-    page_input.push_back({PageInput::BUTTONS, 0, 0, 0, static_cast<uint8_t>(buttons & 7)});
-    ++page_input_arrivals;
+    page_input.push_back(
+        {PageInput::BUTTONS, 0, 0, 0, static_cast<uint8_t>(buttons & 7), ++page_input_arrivals});
 }
 
 // The page is laid out as the window is: a 4:3 monitor, its border around the picture.

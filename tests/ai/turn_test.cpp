@@ -61,6 +61,23 @@ TEST_F(AiTurnTest, ChoiceLooksAsDeepAsTheBudgetAllows) {
     }
 }
 
+// A scripted run given no clock step thinks as deep as a player's machine does in its quarter of
+// a second (depth 5 to 9 by phase), and so ends: depth 6, not the deepest depth.
+TEST_F(AiTurnTest, WithoutAClockStepTheSearchGoesAsDeepAsAPlayersMachine) {
+    unsetenv("VELDAR_CLOCK_STEP");
+    PcSettings settings;
+    std::string error;
+    ASSERT_TRUE(pc_settings_from_env(settings, error)) << error;
+    host.on_clock = [this] {
+        if (++clock_reads > 10) throw PcExit{98};
+    };
+    set_position(MIDGAME, 0, 0);
+    host.step = settings.clock_step;
+    Point from = NO_POINT, to = NO_POINT;
+    ai_choose_move(&from, &to);
+    EXPECT_EQ(clock_reads, 8) << "one read before depth 0 and one after each of depths 0 to 6";
+}
+
 // With the clock standing still the budget never runs out: depth 20 is the last. Every step of
 // the computer leaves the human's one piece hemmed in, so each depth is quick.
 TEST_F(AiTurnTest, DeepeningEndsAtItsDeepestDepth) {

@@ -142,7 +142,9 @@ TEST_F(RecordTest, ClockLinesGiveTheValuesOfTheNextReads) {
 
 // A clock line waits behind input, as the program read the clock after that input.
 TEST_F(RecordTest, ClockAfterInputIsReadAfterIt) {
-    use_script("clock 500\nat 3 key a\nclock 900 x2\n");
+    PcSettings s;
+    s.clock_step = 1;
+    power_on(s, "clock 500\nat 3 key a\nclock 900 x2\n");
     EXPECT_EQ(clock_centiseconds(), 500);
     EXPECT_EQ(clock_centiseconds(), 501);
     EXPECT_EQ(peeks_until_a_key(), 3);

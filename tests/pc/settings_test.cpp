@@ -118,4 +118,33 @@ TEST(SettingsTest, AValueThatCannotBeUsedIsNamedAndQuotedInShort) {
     }
 }
 
+// A step of 0 or 1 given on purpose works, but the search then runs deep: one line says so.
+TEST(SettingsTest, AClockStepOfZeroOrOneIsWarnedOf) {
+    const struct {
+        const char* step; // VELDAR_CLOCK_STEP, or none
+        bool virtual_clock;
+        std::string warning;
+    } cases[] = {
+        {"1", true,
+         "VELDAR_CLOCK_STEP=1: the virtual clock hardly moves while the computer thinks, so its "
+         "search runs deep, to depth 20, and a move may take many minutes"},
+        {"0", true,
+         "VELDAR_CLOCK_STEP=0: the virtual clock stands still while the computer thinks, so its "
+         "search runs deep, to depth 20, and a move may take many minutes"},
+        {"2", true, ""},
+        {nullptr, true, ""},
+        {"1", false, ""}, // the real clock: no step is used
+    };
+    for (const auto& c : cases) {
+        PcSettings s;
+        std::string error;
+        if (c.virtual_clock) setenv("VELDAR_CLOCK", "12:00:00", 1);
+        bool ok = c.step ? read_with("VELDAR_CLOCK_STEP", c.step, s, error)
+                         : pc_settings_from_env(s, error);
+        unsetenv("VELDAR_CLOCK");
+        ASSERT_TRUE(ok) << error;
+        EXPECT_EQ(pc_settings_warning(s), c.warning) << (c.step ? c.step : "no step");
+    }
+}
+
 } // namespace

@@ -5,10 +5,12 @@
 #include "game/board.h"
 #include "gfx/gfx.h"
 #include "gfx/shapes.h"
+#include "gfx/text.h"
 #include "input/mouse.h"
 #include "screens/interlude.h"
 #include "screens/interlude_steps.h"
 #include "screens/picture.h"
+#include "table/colours.h"
 #include "table/layout.h"
 #include "table/sprites.h"
 #include "test_paths.h"
@@ -224,6 +226,73 @@ TEST_F(InterludeTest, PictureFillsItsRowsOnEveryScreen) {
             picture_next_byte();
         EXPECT_EQ(picture_source, picture_coded + picture_coded_size);
         EXPECT_EQ(picture_run_left, 0);
+    }
+}
+
+// The lines of a text for the 80 x 25 grid.
+std::vector<std::string> text_lines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t from = 0;
+    for (size_t slash; (slash = text.find('/', from)) != std::string::npos; from = slash + 1)
+        lines.push_back(text.substr(from, slash - from));
+    lines.push_back(text.substr(from));
+    return lines;
+}
+
+// Blanks before a line's text and after it, in a width of that many columns.
+std::pair<int, int> margins(const std::string& line, int width) {
+    size_t first = line.find_first_not_of(' '), last = line.find_last_not_of(' ');
+    return {int(first), width - 1 - int(last)};
+}
+
+// The screens across the whole width centre their headings, and the first its last line; the
+// text beside the picture keeps a blank cell at column 37, where the picture ends.
+TEST_F(InterludeTest, HeadingsAndTheLastLineAreCentredAndTheTextKeepsOffThePicture) {
+    for (int screen : {0, 2}) {
+        std::vector<std::string> lines = text_lines(interlude_texts[screen]);
+        std::vector<std::string> centred = {lines[1], lines[2]};
+        if (screen == 0) centred.insert(centred.end(), interlude_go_on[0], interlude_go_on[0] + 2);
+        for (const std::string& line : centred) {
+            auto [left, right] = margins(line, 80);
+            EXPECT_LE(std::abs(left - right), 1) << screen << ": \"" << line << "\"";
+        }
+    }
+    std::vector<std::string> beside = text_lines(interlude_texts[1]);
+    beside.insert(beside.end(), interlude_go_on[1], interlude_go_on[1] + 2);
+    for (const std::string& line : beside) {
+        EXPECT_LE(line.size(), 80u - 37) << "\"" << line << "\"";
+        if (!line.empty()) {
+            EXPECT_EQ(line[0], ' ') << "\"" << line << "\"";
+        }
+    }
+    PictureBits p = drawing();
+    for (int line = 0; line < PICTURE_LINES; ++line)
+        for (int col = PICTURE_WIDTH - 8; col < PICTURE_WIDTH; ++col)
+            ASSERT_EQ(drawn_bit(p, line, col), 0) << "line " << line << ", column " << col;
+}
+
+// Without a mouse, the first two screens ask only for a key.
+TEST_F(InterludeTest, TheLastLineNamesOnlyWhatGoesOn) {
+    const int16_t none[2] = {0, 0};
+    for (int16_t mouse : {0, 1}) {
+        SCOPED_TRACE(mouse ? "a mouse" : "no mouse");
+        start("vga", 16);
+        mouse_present = mouse;
+        set_table({0}, {1}, none, none);
+        run_interlude("kkk");
+        ASSERT_EQ(shown.size(), 3u);
+        const char* go_on = mouse ? "Press a key or click to go on" : "Press a key to go on";
+        for (int screen : {0, 1}) {
+            EXPECT_EQ(std::string(interlude_go_on[screen][mouse]).find_first_not_of(' '),
+                      std::string(interlude_go_on[screen][mouse]).find(go_on));
+            std::string text =
+                std::string(interlude_texts[screen]) + interlude_go_on[screen][mouse];
+            gfx_clear(colour_scheme.background);
+            gfx_text_lines(0, screen == 0 ? 0 : 296, colour_scheme.panel_text, OP_REPLACE,
+                           text.c_str());
+            if (screen == 1) interlude_picture();
+            EXPECT_EQ(shown[screen], picture()) << "screen " << screen;
+        }
     }
 }
 

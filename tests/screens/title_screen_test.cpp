@@ -130,19 +130,20 @@ TEST_F(TitleTest, TheTitleBoxAndTheVersionStandWhereTheyBelong) {
               pixels.begin() + 86 * 640);
 }
 
-// The two frames and the version follow the screen's size; outside the 16 colours both frames
-// and the letters are lit on black, even in the inverted scheme.
+// The two frames and the version follow the screen's size; outside the 16 colours both frames,
+// the letters and the version are lit on black, even in the inverted scheme, whose panel text
+// is black.
 TEST_F(TitleTest, TheBoxAndTheVersionInEveryMode) {
     const struct {
         const char* adapters;
         VideoMode mode;
         int16_t inverse, frame;
         int16_t top, left, bottom, right; // the outer frame
-        int16_t version_row, version_col; // -1: drawn in the box's own black
+        int16_t version_row, version_col;
     } cases[] = {
         {"vga", 16, 0, 14, 27, 62, 88, 577, 77, 531},
         {"cga", 6, 0, 1, 14, 62, 50, 577, 40, 531},
-        {"vga", 6, 1, 1, 14, 62, 50, 577, -1, -1},
+        {"vga", 6, 1, 1, 14, 62, 50, 577, 40, 531},
         {"hercules", 0, 0, 1, 27, 70, 88, 649, 77, 603},
     };
     for (const auto& c : cases) {
@@ -157,7 +158,6 @@ TEST_F(TitleTest, TheBoxAndTheVersionInEveryMode) {
         }
         EXPECT_EQ(gfx_get_pixel(int16_t(c.top + 1), int16_t(c.left + 1)), 0);
         EXPECT_EQ(gfx_get_pixel(int16_t(c.bottom - 1), int16_t(c.right - 1)), 0);
-        if (c.version_row < 0) continue;
         for (int r = 0; r < 8; ++r)
             for (int col = 0; col < 8; ++col)
                 EXPECT_EQ(gfx_get_pixel(int16_t(c.version_row + r), int16_t(c.version_col + col)),

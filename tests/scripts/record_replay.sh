@@ -44,14 +44,35 @@ for _ in $(seq 50); do
 done
 [ "$(board_colour)" = "00AA00" ] || fail "the table did not reach the window"
 
+# The game's own arrow shows under the host pointer, at picture pixel (240, 600) over the
+# panel's grey, only while the program waits for the player's move.
+at_prompt() {
+    local xy
+    read -r -a xy < <(at_pixel 248 604)
+    # shellcheck disable=SC2046 # an x and a y
+    xdotool mousemove --window "$wid" $(at_pixel 240 600)
+    for _ in $(seq 300); do
+        /usr/bin/import -window "$wid" "$work/look.png"
+        [ "$(/usr/bin/convert "$work/look.png" -depth 8 \
+            -format "%[hex:p{${xy[0]},${xy[1]}}]" info:)" != 555555 ] && return 0
+        sleep 0.1
+    done
+    fail "the player's move was never asked for"
+}
+
 # Three pieces placed with the pointer, the computer answering each on the real clock, and a
-# key that the game reads and passes over.
+# key that the game reads and passes over. A click on a hole while the computer thinks is not
+# the next placing: it never reaches the program.
+at_prompt
 for point in "175 96" "275 352" "75 224"; do
     # shellcheck disable=SC2046,SC2086 # a row and a column in, an x and a y out
     xdotool mousemove --window "$wid" $(at_pixel $point)
     sleep 0.3
     xdotool click --window "$wid" 1
-    sleep 2.5
+    sleep 0.05
+    # shellcheck disable=SC2046 # an x and a y
+    xdotool mousemove --window "$wid" $(at_pixel 25 32) click --window "$wid" 1
+    at_prompt
     xdotool key --window "$wid" x
 done
 # shellcheck disable=SC2046 # an x and a y
@@ -76,7 +97,8 @@ app=""
 [ -s "$out/window/veldar-0001.png" ] || fail "the screenshot key saved nothing"
 
 grep -q '^clock [0-9]* x[0-9]*$' "$session" || fail "the recording holds no run of clock values"
-grep -Eq '^at [0-9]+ press left$' "$session" || fail "the recording holds no press"
+presses=$(grep -Ec '^at [0-9]+ press left$' "$session" || true)
+[ "$presses" -eq 3 ] || fail "the recording holds $presses presses, not the 3 of the placings"
 grep -Eq '^at [0-9]+ key 2d78$' "$session" || fail "the recording holds no key"
 grep -Eq '^at [0-9]+ shot veldar-0001.png$' "$session" || fail "the recording holds no screenshot"
 size=$(stat -c %s "$session")

@@ -30,6 +30,19 @@ grep -q '^click at row 175 col 321$' stdout.txt || fail "standard output lacks t
 [ "$(png_size bands.png)" = 640x350 ] || fail "bands.png is $(png_size bands.png), not 640x350"
 [ "$(png_size console.png)" = 640x350 ] || fail "console.png is $(png_size console.png)"
 
+# A clock step of 0 or 1 given on purpose is used, with one line that warns of the deep search.
+for step in 0 1; do
+  status=0
+  VELDAR_CLOCK_STEP=$step VELDAR_SCRIPT=demo.script "$build/tests/pc_demo" > /dev/null \
+    2> step.err || status=$?
+  [ "$status" -eq 0 ] || fail "step $step: exit status $status, stderr: $(cat step.err)"
+  [ "$(cat step.err)" = "veldar: VELDAR_CLOCK_STEP=$step: the virtual clock $( [ "$step" = 0 ] &&
+    echo stands still || echo hardly moves) while the computer thinks, so its search runs deep, \
+to depth 20, and a move may take many minutes" ] || fail "step $step: stderr: $(cat step.err)"
+done
+VELDAR_CLOCK_STEP=2 VELDAR_SCRIPT=demo.script "$build/tests/pc_demo" > /dev/null 2> step.err
+[ ! -s step.err ] || fail "step 2: stderr: $(cat step.err)"
+
 # A script that runs out while the program waits ends the run with its own status.
 printf 'key x\n' > short.script
 status=0

@@ -2,6 +2,8 @@
 // would: each time the program rests waiting for input, the next line becomes DOM events (keys
 // by their code, the pointer over the pixel's place on the canvas, buttons). `shot NAME` keeps
 // the canvas; when the script is used up, #driven lists the pictures and the canvas at the end.
+// `busy ROW COL`, for the page alone, clicks there when the program next rests busy, not
+// waiting for input (the pointer then goes back), and the click must be lost.
 'use strict';
 (function () {
   const keys = {
@@ -15,6 +17,7 @@
   let waits = 0;
   let buttons = 0;
   let point = [0, 0];
+  let busy = null;
 
   fetch(new URLSearchParams(location.search).get('drive'))
     .then((answer) => answer.text())
@@ -40,6 +43,14 @@
     document.body.appendChild(report);
   }
 
+  function click(row, col) {
+    pointer('pointermove', row, col);
+    buttons = 1;
+    pointer('pointerdown', row, col);
+    buttons = 0;
+    pointer('pointerup', row, col);
+  }
+
   // One line of the script; false when it gives the program nothing and the next comes at once.
   function play(line) {
     const [command, ...words] = line.split(/\s+/);
@@ -55,6 +66,9 @@
     case 'mouse':
       pointer('pointermove', row, col);
       return true;
+    case 'click': // a quick one: both buttons' events before the program looks again
+      click(row, col);
+      return true;
     case 'press':
       buttons = 1;
       pointer('pointerdown', point[0], point[1]);
@@ -69,19 +83,29 @@
     case 'shot':
       kept.push([words[0], canvas.toDataURL('image/png')]);
       return false;
+    case 'busy': // a click on (ROW, COL) while the program next rests busy, not for input
+      busy = [row, col];
+      return false;
     }
     throw new Error('the driver cannot play ' + line);
   }
 
   const rest = Module.pageRest;
   Module.pageRest = function (ms, untilInput) {
+    if (busy && !untilInput) {
+      const back = point;
+      click(busy[0], busy[1]);
+      pointer('pointermove', back[0], back[1]);
+      busy = null;
+    }
     if (untilInput && lines) {
       if (waits > 0) {
         --waits;
       } else {
         while (lines.length && !play(lines.shift()));
         if (!lines.length && waits === 0) {
-          finish('used up');
+          finish(busy ? 'the program never rested busy for the click at ' + busy.join(' ')
+                      : 'used up');
           lines = null;
         }
       }

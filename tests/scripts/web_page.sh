@@ -124,6 +124,17 @@ check_events() {
   compare_shots "$name" "$script"
 }
 
+# The same, with clicks that the page makes while the program is busy: the native run has no
+# such lines, and the page's pictures must be its pictures all the same.
+check_busy_clicks() {
+  local name=$1 adapter=$2 options=$3 step=$4 script=$5
+  run_native "$name" "$adapter" "$options" "$step" "$(grep -v '^busy ' <<<"$script")"
+  printf '%s\n' "$script" >"$site/$name.script"
+  run_page "$name" "driven.html?drive=$name.script&$(machine "$adapter" "$step" "$options")" driven
+  grep -qx 'used up' "$out/$name/report" || fail "$name: $(tail -1 "$out/$name/report")"
+  compare_shots "$name" "$script"
+}
+
 # The canvas as the page kept it under $3 against the native picture $4, sampled up to its size.
 compare_canvas() {
   local name=$1 dir=$2 key=$3 shot=$4
@@ -151,4 +162,30 @@ check_page hercules_keys hercules K 13 "$(keys_game)"
 check_page ega_mouse_whole_game vga "" 9 "$(mouse_game)"
 check_events ega_keys_events vga K 13 "$(keys_game)"
 check_events ega_mouse_events vga "" 9 "$(mouse_game)"
+# A click while the computer thinks and slides is not the next placing; a quick click at the
+# prompt is.
+check_busy_clicks ega_busy_clicks vga "" 9 "$(printf '%s\n' "key n" "busy 74 96" "click 24 32" \
+  "wait 3" "shot placed1.png" "busy 125 160" "click 325 416" "wait 3" "shot placed2.png")"
+# The page's messages name what its address says: the parameter as written there, the script by
+# the name it was fetched by.
+page_says() {
+  local name=$1 page=$2 want=$3 said
+  mkdir -p "$out/$name"
+  run_page "$name" "$page" report
+  said=$(sed -n '/<div id="message">/,/<\/div>/p' "$out/$name/page.html" |
+    sed 's/.*<div id="message">//; s/<\/div>.*//')
+  [ "$said" = "$want" ] || fail "$name: the page says \"$said\", not \"$want\""
+}
+page_says bad_adapter "index.html?adapter=foo" "veldar: adapter=foo: expected vga, vga-mono, ega, \
+cga, hercules, mda or none; a colour and a monochrome card joined by +
+The program has ended (exit status 2). Reload the page to play again."
+printf 'key n\njump\n' >"$site/bad.script"
+page_says bad_script "index.html?script=bad.script" "veldar: bad.script line 2: \"jump\": unknown \
+command
+The program has ended (exit status 2). Reload the page to play again."
+page_says deep_step "index.html?script=bad.script&clock_step=1" "veldar: clock_step=1: the \
+virtual clock hardly moves while the computer thinks, so its search runs deep, to depth 20, and a \
+move may take many minutes
+veldar: bad.script line 2: \"jump\": unknown command
+The program has ended (exit status 2). Reload the page to play again."
 echo "web page: every canvas as the native run's pictures"
