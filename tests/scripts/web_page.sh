@@ -172,20 +172,20 @@ page_says() {
   local name=$1 page=$2 want=$3 said
   mkdir -p "$out/$name"
   run_page "$name" "$page" report
-  said=$(sed -n '/<div id="message">/,/<\/div>/p' "$out/$name/page.html" |
-    sed 's/.*<div id="message">//; s/<\/div>.*//')
+  said=$(sed -n '/<span id="says">/,/<\/span>/p' "$out/$name/page.html" |
+    sed 's/.*<span id="says">//; s/<\/span>.*//')
   [ "$said" = "$want" ] || fail "$name: the page says \"$said\", not \"$want\""
 }
 page_says bad_adapter "index.html?adapter=foo" "veldar: adapter=foo: expected vga, vga-mono, ega, \
 cga, hercules, mda or none; a colour and a monochrome card joined by +
-The program has ended (exit status 2). Reload the page to play again."
+The program has ended (exit status 2)."
 printf 'key n\njump\n' >"$site/bad.script"
 page_says bad_script "index.html?script=bad.script" "veldar: bad.script line 2: \"jump\": unknown \
 command
-The program has ended (exit status 2). Reload the page to play again."
+The program has ended (exit status 2)."
 page_says deep_step "index.html?script=bad.script&clock_step=1" "veldar: clock_step=1: the \
 virtual clock hardly moves while the computer thinks, so its search runs deep, to depth 20, and a \
 move may take many minutes
 veldar: bad.script line 2: \"jump\": unknown command
-The program has ended (exit status 2). Reload the page to play again."
+The program has ended (exit status 2)."
 echo "web page: every canvas as the native run's pictures"
