@@ -2,16 +2,18 @@
 // algorithm, leaving the position untouched.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <random>
 #include <utility>
 #include <vector>
 
+#include "ai/mills.h"
 #include "ai/noise.h"
-#include "ai/rows.h"
 #include "ai/search.h"
 #include "ai/search_count.h"
+#include "ai/steps.h"
 #include "game/board.h"
 
 namespace {
@@ -458,21 +460,24 @@ TEST(AiSearch, PlaysExactlyThePlainAlgorithmAndLeavesThePositionAlone) {
 
 TEST(AiNoise, DrawsWhatRandWouldAndHandsTheGeneratorBack) {
     // After any seed, a stretch drawn by the search is the stretch rand() gives, and rand()
-    // then carries on exactly where the search stopped.
+    // then carries on exactly where the search stopped; the stretches cross the blocks in
+    // which the words are made.
     for (unsigned seed : {1u, 2u, 7u, 12345u, 4000000000u}) {
-        for (int16_t stretch : {0, 1, 30, 31, 32, 1000}) {
+        for (int16_t stretch : {0, 1, 30, 31, 32, 511, 512, 513, 1000, 1024, 1600}) {
             SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << stretch << " draws");
             srand(seed);
             std::vector<int> want;
             for (int16_t i = 0; i < stretch + 40; i++)
                 want.push_back(rand());
             srand(seed);
-            ai_noise_attach();
-            ASSERT_NE(ai_noise_state, nullptr); // the fast path is the one under test
             std::vector<int> got;
-            for (int16_t i = 0; i < stretch; i++)
-                got.push_back(ai_noise_next());
-            ai_noise_detach();
+            {
+                AiNoiseGuard noise;
+                ASSERT_EQ(ai_noise_direct, 1); // the fast path is the one under test
+                for (int16_t i = 0; i < stretch; i++)
+                    got.push_back(ai_noise_next());
+            }
+            EXPECT_EQ(ai_noise_direct, 0);
             for (int16_t i = 0; i < 40; i++)
                 got.push_back(rand());
             EXPECT_EQ(got, want);
@@ -480,22 +485,83 @@ TEST(AiNoise, DrawsWhatRandWouldAndHandsTheGeneratorBack) {
     }
 }
 
-TEST(AiRows, SearchRowTestAgreesWithTheBoardRule) {
-    // Every pattern of the two other points of both rows through each point.
+// The pieces that the board shows as v, in both orders.
+AiPair pair_of(int16_t v) {
+    AiPair m = 0;
+    for (Point r = 0; r < POINT_COUNT; r++)
+        if (Board[r] == v) m |= ai_mill_table.pair[r];
+    return m;
+}
+
+TEST(AiMills, MaskTestsAgreeWithTheBoardRule) {
+    // Every pattern of the two other points of both mills through each point: a piece arriving
+    // there (placed, or stepping in from each side), the gaps that a piece would fill to make a
+    // mill, and the pieces that may not be taken.
     board_build_neighbours();
     for (Point p = 0; p < POINT_COUNT; p++) {
-        const uint8_t* q = ai_row_partners.point[p];
+        AiMask partners = ai_mill_table.partners[0][p] | ai_mill_table.partners[1][p];
+        Point q[4];
+        for (int16_t i = 0; i < 4; i++, partners &= partners - 1)
+            q[i] = static_cast<Point>(std::countr_zero(partners));
         for (int16_t pattern = 0; pattern < 3 * 3 * 3 * 3 * 3; pattern++) {
             std::memset(Board, 0, sizeof Board);
             int16_t code = pattern;
             for (int16_t i = 0; i < 4; i++, code /= 3)
                 Board[q[i]] = static_cast<int16_t>(code % 3 - 1);
-            Board[p] = static_cast<int16_t>(code - 1); // never read by either
-            for (Side s = 0; s < 2; s++)
-                EXPECT_EQ(ai_in_row(board_piece_value(s), p), board_in_row(s, p))
-                    << "point " << p << " pattern " << pattern;
+            Board[p] = static_cast<int16_t>(code - 1);
+            for (Side s = 0; s < 2; s++) {
+                SCOPED_TRACE(testing::Message()
+                             << "point " << p << " pattern " << pattern << " side " << s);
+                int16_t v = board_piece_value(s);
+                AiPair mine = pair_of(v), empty = pair_of(0);
+                EXPECT_EQ(ai_mill_made(mine, p), board_in_row(s, p) != 0);
+                AiPair gaps = ai_mill_gaps(mine, empty);
+                AiMask gaps_own = ai_low(gaps) | ai_own_order(ai_high(gaps));
+                for (Point r = 0; r < POINT_COUNT; r++)
+                    EXPECT_EQ((gaps_own >> r) & 1,
+                              static_cast<AiMask>(Board[r] == 0 && board_in_row(s, r)))
+                        << "gap " << r;
+                for (int16_t dir = 0; dir < DIR_COUNT; dir++) {
+                    Point from = neighbours[dir][p];
+                    if (from == NO_POINT || Board[from] != v) continue;
+                    // the piece on from steps onto p, the opposite way
+                    int16_t back = static_cast<int16_t>(dir ^ 1);
+                    Board[from] = 0;
+                    EXPECT_EQ(ai_mill_made_across(mine, back, p), board_in_row(s, p) != 0) << dir;
+                    Board[from] = v;
+                }
+                AiMask in_mills = ai_mill_pieces(mine);
+                for (Point r = 0; r < POINT_COUNT; r++)
+                    EXPECT_EQ((in_mills >> r) & 1,
+                              static_cast<AiMask>(Board[r] == v && board_mill_at(s, r) != NO_ROW))
+                        << r;
+            }
         }
     }
+}
+
+TEST(AiSteps, OpenDirectionsAreTheBoardsEmptyNeighbours) {
+    // A piece on every point and one point left empty, then the other way round: a piece may
+    // step in a direction exactly when its neighbour there exists and is empty.
+    board_build_neighbours();
+    for (int16_t filled : {1, 0})
+        for (Point e = 0; e < POINT_COUNT; e++) {
+            for (Point p = 0; p < POINT_COUNT; p++)
+                Board[p] = static_cast<int16_t>(filled ^ (p == e) ? -1 : 0);
+            AiPair mine = pair_of(-1), empty = pair_of(0);
+            AiOpenings o = ai_openings(mine, empty);
+            int16_t steps = 0;
+            for (int16_t dir = 0; dir < DIR_COUNT; dir++)
+                for (Point p = 0; p < POINT_COUNT; p++) {
+                    Point n = neighbours[dir][p];
+                    EXPECT_EQ(ai_step_table.to[dir][p], n);
+                    bool open = n != NO_POINT && Board[p] == -1 && Board[n] == 0;
+                    steps += open;
+                    EXPECT_EQ((o.dir[dir] >> p) & 1, static_cast<AiMask>(open))
+                        << "dir " << dir << " point " << p << " empty " << e;
+                }
+            EXPECT_EQ(ai_step_count(mine, empty), steps);
+        }
 }
 
 TEST(AiSearch, NoiseIsTheLibraryGeneratorFromAFreshStart) {
