@@ -106,3 +106,14 @@ inline AiPair ai_mill_gaps(AiPair mine, AiPair empty) {
 inline AiPair ai_mill_neighbours(AiPair mine) {
     return (((mine << 1) & ~AI_TRIPLE_STARTS) | ((mine >> 1) & ~AI_TRIPLE_ENDS)) & AI_ALL_PAIR;
 }
+
+// The points where a piece of mine arriving would complete a mill, whatever stands on them now:
+// placed there, or, in the moving phase, stepped in from a neighbour across that mill. A ply
+// whose empty points are none of these makes no mill with any move.
+inline AiMask ai_mill_targets(AiPair mine, bool placing) {
+    AiPair gaps = ai_mill_gaps(mine, AI_ALL_PAIR);
+    AiMask horizontal = ai_low(gaps), vertical = ai_own_order(ai_high(gaps));
+    if (placing) return horizontal | vertical;
+    AiPair next_to = ai_mill_neighbours(mine);
+    return (horizontal & ai_own_order(ai_high(next_to))) | (vertical & ai_low(next_to));
+}

@@ -37,8 +37,23 @@ class AiNoiseGuard {
     AiNoiseGuard& operator=(const AiNoiseGuard&) = delete;
 };
 
+// The number that a word of the line stands for.
+inline int ai_noise_value(uint32_t word) {
+    return static_cast<int>(word >> 1);
+}
+
 // The next number rand() would give.
 inline int ai_noise_next() {
     if (ai_noise_at == ai_noise_end) ai_noise_refill();
-    return static_cast<int>(*ai_noise_at++ >> 1);
+    return ai_noise_value(*ai_noise_at++);
+}
+
+// The words of the next n numbers, when they are all made already, to be read in a row and then
+// passed over with ai_noise_skip; otherwise null. Drawing through rand(), always null.
+inline const uint32_t* ai_noise_peek(int16_t n) {
+    return ai_noise_end - ai_noise_at >= n ? ai_noise_at : nullptr;
+}
+
+inline void ai_noise_skip(int16_t count) {
+    ai_noise_at += count;
 }

@@ -51,7 +51,14 @@ inline AiPair empty_of(AiPair mine, AiPair theirs) {
     return AI_ALL_PAIR & ~(mine | theirs);
 }
 
-template <bool COUNTING, int16_t S> int16_t reply(int16_t d, int16_t b, AiPair mine, AiPair theirs);
+template <bool COUNTING, int16_t S>
+inline int16_t reply(int16_t d, int16_t b, AiPair mine, AiPair theirs, AiMask targets);
+
+// What the plies of depth 0 below a ply need to know of their mover, the same for every move of
+// the ply: where it could make a mill (ai_mill_targets).
+template <int16_t S> inline AiMask targets_of(int16_t child_depth, AiPair pieces) {
+    return child_depth == 0 ? ai_mill_targets(pieces, pieces_in_hand[S] != 0) : 0;
+}
 
 // A ply of depth 0: every move is scored at once. A move that makes a mill is scored by its
 // best capture, each capture at once; the pieces that may be taken are the same for every move
@@ -64,7 +71,7 @@ template <bool COUNTING> struct LeafPly {
     AiMask victims; // while unknown, every bit
     int16_t best = SCORE_LOSS;
 
-    // One move onto p; true when the ply is cut off.
+    // One move; true when the ply is cut off.
     bool scores(bool made) {
         count_node<COUNTING>();
         int16_t score;
@@ -95,9 +102,25 @@ template <bool COUNTING, int16_t S> LeafPly<COUNTING> leaf_ply(int16_t b, AiPair
     return {b, lead<S>(), pieces_captured[OTHER<S>] >= CAPTURE_WIN_COUNT, theirs, ~AiMask{0}};
 }
 
-// A ply of depth 0 none of whose n moves makes a mill.
+// A ply of depth 0 none of whose n moves makes a mill: n leaves, each one draw of noise. When
+// the words of those draws are made already they are read in a row.
 template <bool COUNTING> int16_t leaf_run(int16_t n, int16_t b, int16_t base) {
     int16_t best = SCORE_LOSS;
+    if (const uint32_t* words = ai_noise_peek(n)) {
+        int16_t i = 0;
+        while (i < n) {
+            int16_t score =
+                static_cast<int16_t>(base + (ai_noise_value(words[i++]) & AI_NOISE_MASK));
+            if (score > best) best = score;
+            if (score > b) break;
+        }
+        ai_noise_skip(i);
+        if constexpr (COUNTING) {
+            ai_count_nodes += static_cast<uint64_t>(i);
+            ai_count_leaves += static_cast<uint64_t>(i);
+        }
+        return best;
+    }
     for (int16_t i = 0; i < n; i++) {
         count_node<COUNTING>();
         int16_t score = leaf<COUNTING>(base);
@@ -107,38 +130,25 @@ template <bool COUNTING> int16_t leaf_run(int16_t n, int16_t b, int16_t base) {
     return best;
 }
 
-template <bool COUNTING, int16_t S> int16_t leaf_place_ply(int16_t b, AiPair mine, AiPair theirs) {
-    AiPair empty = empty_of(mine, theirs);
-    if (ai_mill_gaps(mine, empty) == 0)
-        return leaf_run<COUNTING>(ai_popcount(ai_low(empty)), b, lead<S>());
+template <bool COUNTING, int16_t S>
+int16_t leaf_place_ply(int16_t b, AiPair mine, AiPair theirs, AiMask targets) {
+    AiMask empty = ai_low(empty_of(mine, theirs));
+    if ((empty & targets) == 0) return leaf_run<COUNTING>(ai_popcount(empty), b, lead<S>());
     LeafPly<COUNTING> ply = leaf_ply<COUNTING, S>(b, theirs);
-    for (AiMask e = ai_low(empty); e != 0; e &= e - 1)
+    for (AiMask e = empty; e != 0; e &= e - 1)
         if (ply.scores(ai_mill_made(mine, lowest(e)))) break;
     return ply.best;
 }
 
-// A step makes a mill when it reaches a gap of a horizontal mill from above or below, or a gap
-// of a vertical mill from the side.
-template <bool COUNTING, int16_t S> int16_t leaf_move_ply(int16_t b, AiPair mine, AiPair theirs) {
+template <bool COUNTING, int16_t S>
+int16_t leaf_move_ply(int16_t b, AiPair mine, AiPair theirs, AiMask targets) {
     AiPair empty = empty_of(mine, theirs);
-    AiPair gaps = ai_mill_gaps(mine, empty);
-    if (gaps != 0) {
-        AiPair next_to = ai_mill_neighbours(mine);
-        if ((ai_low(gaps) & ai_own_order(ai_high(next_to))) == 0 &&
-            (ai_own_order(ai_high(gaps)) & ai_low(next_to)) == 0)
-            gaps = 0;
-    }
-    if (gaps == 0) return leaf_run<COUNTING>(ai_step_count(mine, empty), b, lead<S>());
+    if ((ai_low(empty) & targets) == 0)
+        return leaf_run<COUNTING>(ai_step_count(mine, empty), b, lead<S>());
     LeafPly<COUNTING> ply = leaf_ply<COUNTING, S>(b, theirs);
-    AiOpenings o = ai_openings(mine, empty);
-    for (AiMask m = o.any; m != 0; m &= m - 1) {
-        Point p = lowest(m);
-        for (uint32_t dirs = ai_directions(o, p); dirs != 0; dirs &= dirs - 1) {
-            int16_t dir = static_cast<int16_t>(std::countr_zero(dirs));
-            if (ply.scores(ai_mill_made_across(mine, dir, ai_step_table.to[dir][p])))
-                return ply.best;
-        }
-    }
+    ai_walk_steps(ai_step_set(ai_openings(mine, empty)), [&](Point p, int16_t dir) {
+        return ply.scores(ai_mill_made_across(mine, dir, ai_step_table.to[dir][p]));
+    });
     return ply.best;
 }
 
@@ -162,14 +172,15 @@ int16_t capture_ply(int16_t d, int16_t b, AiPair mine, AiPair theirs, int16_t* m
         }
         return best;
     }
+    int16_t child = static_cast<int16_t>(d - 1);
     for (AiMask v = victims; v != 0; v &= v - 1) {
         Point q = lowest(v);
         count_node<COUNTING>();
         pieces_captured[OTHER<S>]++;
         Board[q] = 0;
-        int16_t score = static_cast<int16_t>(
-            -reply<COUNTING, OTHER<S>>(static_cast<int16_t>(d - 1), static_cast<int16_t>(-best),
-                                       theirs & ~ai_mill_table.pair[q], mine));
+        AiPair left = theirs & ~ai_mill_table.pair[q];
+        int16_t score = static_cast<int16_t>(-reply<COUNTING, OTHER<S>>(
+            child, static_cast<int16_t>(-best), left, mine, targets_of<OTHER<S>>(child, left)));
         Board[q] = MINE<OTHER<S>>;
         pieces_captured[OTHER<S>]--;
         if (score > best) best = score;
@@ -178,22 +189,23 @@ int16_t capture_ply(int16_t d, int16_t b, AiPair mine, AiPair theirs, int16_t* m
     return best;
 }
 
-// The score of the mover's placement or step onto p, the move already made on the board and in
-// mine: its capture if it made a mill, else the opponent's best answer.
+// The score of the mover's placement or step, the move already made on the board and in mine:
+// its capture if it made a mill, else the opponent's best answer.
 template <bool COUNTING, int16_t S>
 inline int16_t after_move(int16_t d, int16_t b, int16_t child_bound, AiPair mine, AiPair theirs,
-                          int16_t made) {
+                          AiMask targets, int16_t made) {
     int16_t score = 0;
     if (made) score = capture_ply<COUNTING, S>(d, b, mine, theirs, &made);
     if (!made)
-        score = static_cast<int16_t>(
-            -reply<COUNTING, OTHER<S>>(static_cast<int16_t>(d - 1), child_bound, theirs, mine));
+        score = static_cast<int16_t>(-reply<COUNTING, OTHER<S>>(
+            static_cast<int16_t>(d - 1), child_bound, theirs, mine, targets));
     return score;
 }
 
 template <bool COUNTING, int16_t S>
 int16_t place_ply(int16_t d, int16_t b, AiPair mine, AiPair theirs) {
     int16_t best = static_cast<int16_t>(SCORE_LOSS - d);
+    AiMask targets = targets_of<OTHER<S>>(static_cast<int16_t>(d - 1), theirs);
     for (AiMask e = ai_low(empty_of(mine, theirs)); e != 0; e &= e - 1) {
         Point p = lowest(e);
         count_node<COUNTING>();
@@ -201,7 +213,7 @@ int16_t place_ply(int16_t d, int16_t b, AiPair mine, AiPair theirs) {
         pieces_in_hand[S]--;
         int16_t score =
             after_move<COUNTING, S>(d, b, static_cast<int16_t>(-best), mine | ai_mill_table.pair[p],
-                                    theirs, ai_mill_made(mine, p));
+                                    theirs, targets, ai_mill_made(mine, p));
         pieces_in_hand[S]++;
         Board[p] = 0;
         if (score > best) best = score;
@@ -210,38 +222,26 @@ int16_t place_ply(int16_t d, int16_t b, AiPair mine, AiPair theirs) {
     return best;
 }
 
-// A piece is lifted once for all of its steps; each step only fills its destination.
 template <bool COUNTING, int16_t S>
 int16_t move_ply(int16_t d, int16_t b, AiPair mine, AiPair theirs) {
     int16_t best = static_cast<int16_t>(SCORE_LOSS - d);
-    AiOpenings o = ai_openings(mine, empty_of(mine, theirs));
-    for (AiMask m = o.any; m != 0; m &= m - 1) {
-        Point p = lowest(m);
-        AiPair lifted = mine & ~ai_mill_table.pair[p];
-        Board[p] = 0;
-        for (uint32_t dirs = ai_directions(o, p); dirs != 0; dirs &= dirs - 1) {
-            int16_t dir = static_cast<int16_t>(std::countr_zero(dirs));
+    AiMask targets = targets_of<OTHER<S>>(static_cast<int16_t>(d - 1), theirs);
+    ai_walk_steps(
+        ai_step_set(ai_openings(mine, empty_of(mine, theirs))), [&](Point p, int16_t dir) {
             Point n = ai_step_table.to[dir][p];
             count_node<COUNTING>();
             Board[n] = MINE<S>;
-            int16_t score = after_move<COUNTING, S>(d, b, static_cast<int16_t>(-best),
-                                                    lifted | ai_mill_table.pair[n], theirs,
-                                                    ai_mill_made_across(mine, dir, n));
+            Board[p] = 0;
+            int16_t score =
+                after_move<COUNTING, S>(d, b, static_cast<int16_t>(-best),
+                                        (mine & ~ai_mill_table.pair[p]) | ai_mill_table.pair[n],
+                                        theirs, targets, ai_mill_made_across(mine, dir, n));
+            Board[p] = MINE<S>;
             Board[n] = 0;
             if (score > best) best = score;
-            if (score > b) {
-                Board[p] = MINE<S>;
-                return best;
-            }
-        }
-        Board[p] = MINE<S>;
-    }
+            return score > b;
+        });
     return best;
-}
-
-template <bool COUNTING, int16_t S> int16_t leaf_reply(int16_t b, AiPair mine, AiPair theirs) {
-    return pieces_in_hand[S] != 0 ? leaf_place_ply<COUNTING, S>(b, mine, theirs)
-                                  : leaf_move_ply<COUNTING, S>(b, mine, theirs);
 }
 
 template <bool COUNTING, int16_t S>
@@ -252,9 +252,10 @@ int16_t inner_reply(int16_t d, int16_t b, AiPair mine, AiPair theirs) {
 
 // Decided where it is called, so that a leaf ply is entered without the inner plies' frame.
 template <bool COUNTING, int16_t S>
-inline int16_t reply(int16_t d, int16_t b, AiPair mine, AiPair theirs) {
-    return d == 0 ? leaf_reply<COUNTING, S>(b, mine, theirs)
-                  : inner_reply<COUNTING, S>(d, b, mine, theirs);
+inline int16_t reply(int16_t d, int16_t b, AiPair mine, AiPair theirs, AiMask targets) {
+    if (d != 0) return inner_reply<COUNTING, S>(d, b, mine, theirs);
+    return pieces_in_hand[S] != 0 ? leaf_place_ply<COUNTING, S>(b, mine, theirs, targets)
+                                  : leaf_move_ply<COUNTING, S>(b, mine, theirs, targets);
 }
 
 // The pieces that the board shows as v.
@@ -272,8 +273,8 @@ inline int16_t root_after_move(int16_t d, int16_t best, AiPair mine, AiPair thei
     int16_t score = 0;
     if (made) score = capture_ply<COUNTING, 0>(d, SCORE_NO_BOUND, mine, theirs, &made);
     if (!made)
-        score =
-            static_cast<int16_t>(-reply<COUNTING, 1>(d, static_cast<int16_t>(-best), theirs, mine));
+        score = static_cast<int16_t>(-reply<COUNTING, 1>(d, static_cast<int16_t>(-best), theirs,
+                                                         mine, targets_of<1>(d, theirs)));
     return score;
 }
 
@@ -299,27 +300,24 @@ template <bool COUNTING> void root_place(Point* to, int16_t d) {
 template <bool COUNTING> void root_move(Point* from, Point* to, int16_t d) {
     AiPair mine = pieces_of(-1), theirs = pieces_of(1);
     int16_t best = static_cast<int16_t>(SCORE_LOSS - d);
-    AiOpenings o = ai_openings(mine, empty_of(mine, theirs));
-    for (AiMask m = o.any; m != 0; m &= m - 1) {
-        Point p = lowest(m);
-        for (uint32_t dirs = ai_directions(o, p); dirs != 0; dirs &= dirs - 1) {
-            int16_t dir = static_cast<int16_t>(std::countr_zero(dirs));
-            Point n = ai_step_table.to[dir][p];
-            count_node<COUNTING>();
-            Board[n] = -1;
-            Board[p] = 0;
-            int16_t score = root_after_move<COUNTING>(
-                d, best, (mine & ~ai_mill_table.pair[p]) | ai_mill_table.pair[n], theirs,
-                ai_mill_made_across(mine, dir, n));
-            Board[p] = -1;
-            Board[n] = 0;
-            if (score > best) {
-                *from = p;
-                *to = n;
-                best = score;
-            }
-        }
-    }
+    ai_walk_steps(ai_step_set(ai_openings(mine, empty_of(mine, theirs))),
+                  [&](Point p, int16_t dir) {
+                      Point n = ai_step_table.to[dir][p];
+                      count_node<COUNTING>();
+                      Board[n] = -1;
+                      Board[p] = 0;
+                      int16_t score = root_after_move<COUNTING>(
+                          d, best, (mine & ~ai_mill_table.pair[p]) | ai_mill_table.pair[n], theirs,
+                          ai_mill_made_across(mine, dir, n));
+                      Board[p] = -1;
+                      Board[n] = 0;
+                      if (score > best) {
+                          *from = p;
+                          *to = n;
+                          best = score;
+                      }
+                      return false;
+                  });
 }
 
 template <bool COUNTING> void root_capture(Point* victim, int16_t d) {
@@ -332,7 +330,7 @@ template <bool COUNTING> void root_capture(Point* victim, int16_t d) {
         Board[q] = 0;
         int16_t score =
             d != 0 ? static_cast<int16_t>(-reply<COUNTING, 1>(
-                         d, static_cast<int16_t>(-best), theirs & ~ai_mill_table.pair[q], mine))
+                         d, static_cast<int16_t>(-best), theirs & ~ai_mill_table.pair[q], mine, 0))
                    : leaf<COUNTING>(lead<0>());
         Board[q] = 1;
         pieces_captured[1]--;
@@ -368,7 +366,8 @@ int16_t ai_capture_ply(int16_t depth, int16_t bound, int16_t* made) {
 
 int16_t ai_reply(int16_t depth, int16_t bound) {
     AiNoiseGuard noise;
-    return reply<false, 0>(depth, bound, pieces_of(-1), pieces_of(1));
+    AiPair mine = pieces_of(-1);
+    return reply<false, 0>(depth, bound, mine, pieces_of(1), targets_of<0>(depth, mine));
 }
 
 void ai_root_place(Point* to, int16_t depth) {

@@ -79,8 +79,51 @@ inline AiOpenings ai_openings(AiPair mine, AiPair empty) {
     return o;
 }
 
-// The directions piece p may step in, as bits DIR_UP .. DIR_RIGHT.
-inline uint32_t ai_directions(const AiOpenings& o, Point p) {
-    return ((o.dir[DIR_UP] >> p) & 1) | ((o.dir[DIR_DOWN] >> p) & 1) << 1 |
-           ((o.dir[DIR_LEFT] >> p) & 1) << 2 | ((o.dir[DIR_RIGHT] >> p) & 1) << 3;
+// The open steps as one set in the order of generation: bit 4p + dir for the step of the piece
+// on p in direction dir, points 0 to 15 in the low word and 16 to 23 in the high one. Walked
+// lowest bit first, it gives the pieces lowest point first and each piece's directions in the
+// order DIR_UP .. DIR_RIGHT, without a loop per piece.
+struct AiStepSet {
+    uint64_t low;
+    uint32_t high;
+};
+
+struct AiSpreadTable {
+    uint32_t bits[256]; // bit i of the byte moved to bit 4i
+};
+
+constexpr AiSpreadTable ai_build_spread_table() {
+    AiSpreadTable t{};
+    for (int16_t b = 0; b < 256; b++)
+        for (int16_t i = 0; i < 8; i++)
+            if ((b >> i) & 1) t.bits[b] |= uint32_t{1} << (4 * i);
+    return t;
+}
+
+inline constexpr AiSpreadTable ai_spread_table = ai_build_spread_table();
+
+inline AiStepSet ai_step_set(const AiOpenings& o) {
+    AiStepSet s{0, 0};
+    for (int16_t dir = 0; dir < DIR_COUNT; dir++) {
+        AiMask m = o.dir[dir];
+        s.low |= (uint64_t{ai_spread_table.bits[m & 0xFF]} |
+                  uint64_t{ai_spread_table.bits[(m >> 8) & 0xFF]} << 32)
+                 << dir;
+        s.high |= ai_spread_table.bits[m >> 16] << dir;
+    }
+    return s;
+}
+
+// Calls step(from, dir) for each step in the order of generation until it returns true; returns
+// whether one did.
+template <class F> inline bool ai_walk_steps(AiStepSet s, F step) {
+    for (uint64_t m = s.low; m != 0; m &= m - 1) {
+        int16_t i = static_cast<int16_t>(std::countr_zero(m));
+        if (step(static_cast<Point>(i >> 2), static_cast<int16_t>(i & 3))) return true;
+    }
+    for (uint32_t m = s.high; m != 0; m &= m - 1) {
+        int16_t i = static_cast<int16_t>(std::countr_zero(m));
+        if (step(static_cast<Point>(16 + (i >> 2)), static_cast<int16_t>(i & 3))) return true;
+    }
+    return false;
 }
