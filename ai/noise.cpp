@@ -105,17 +105,14 @@ void ai_noise_refill() {
         noise_first_slot =
             static_cast<int16_t>((noise_first_slot + AI_NOISE_BLOCK) % AI_NOISE_DEGREE);
     }
-    static_assert(AI_NOISE_SEPARATION == 3);
-    // The three words last made stay in registers: read back from memory, a word just stored
-    // as part of a wider store waits for that store.
-    uint32_t a = ai_noise_words[AI_NOISE_DEGREE - 3], b = ai_noise_words[AI_NOISE_DEGREE - 2],
-             c = ai_noise_words[AI_NOISE_DEGREE - 1];
-    for (int16_t i = AI_NOISE_DEGREE; i < AI_NOISE_DEGREE + AI_NOISE_BLOCK; i++) {
-        uint32_t word = ai_noise_words[i - AI_NOISE_DEGREE] + a;
-        ai_noise_words[i] = word;
-        a = b;
-        b = c;
-        c = word;
+    // Three words at a time, the last three kept in registers: each word adds the one three
+    // places before it, just made.
+    static_assert(AI_NOISE_SEPARATION == 3 && AI_NOISE_BLOCK % 3 == 0);
+    uint32_t a = noise_line[-3], b = noise_line[-2], c = noise_line[-1];
+    for (uint32_t* w = noise_line; w != noise_line + AI_NOISE_BLOCK; w += 3) {
+        w[0] = a += w[-AI_NOISE_DEGREE];
+        w[1] = b += w[1 - AI_NOISE_DEGREE];
+        w[2] = c += w[2 - AI_NOISE_DEGREE];
     }
     ai_noise_at = noise_line;
     ai_noise_end = noise_line + AI_NOISE_BLOCK;

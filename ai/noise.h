@@ -17,7 +17,7 @@
 
 constexpr int16_t AI_NOISE_DEGREE = 31;
 constexpr int16_t AI_NOISE_SEPARATION = 3;
-constexpr int16_t AI_NOISE_BLOCK = 512; // words made at a time
+constexpr int16_t AI_NOISE_BLOCK = 510; // words made at a time
 
 // The line of words: the generator's state, then the words made from it so far.
 extern uint32_t ai_noise_words[AI_NOISE_DEGREE + AI_NOISE_BLOCK];

@@ -14,6 +14,7 @@
 // neither the mill test nor the score of a leaf depends on the piece itself.
 #include "ai/search.h"
 
+#include <algorithm>
 #include <bit>
 
 #include "ai/mills.h"
@@ -104,22 +105,25 @@ template <bool COUNTING, int16_t S> LeafPly<COUNTING> leaf_ply(int16_t b, AiPair
 
 // A ply of depth 0 none of whose n moves makes a mill: n leaves, each one draw of noise. When
 // the words of those draws are made already they are read in a row.
-template <bool COUNTING> int16_t leaf_run(int16_t n, int16_t b, int16_t base) {
+template <bool COUNTING>
+[[gnu::always_inline]] inline int16_t leaf_run(int16_t n, int16_t b, int16_t base) {
     int16_t best = SCORE_LOSS;
     if (const uint32_t* words = ai_noise_peek(n)) {
-        int16_t i = 0;
-        while (i < n) {
-            int16_t score =
-                static_cast<int16_t>(base + (ai_noise_value(words[i++]) & AI_NOISE_MASK));
-            if (score > best) best = score;
-            if (score > b) break;
+        // In the noise alone: the ply is cut off by a leaf whose noise is more than over.
+        int over = b - base, most = -1;
+        const uint32_t *w = words, *end = words + n;
+        while (w != end) {
+            int noise = ai_noise_value(*w++) & AI_NOISE_MASK;
+            most = std::max(most, noise);
+            if (noise > over) break;
         }
-        ai_noise_skip(i);
+        int16_t drawn = static_cast<int16_t>(w - words);
+        ai_noise_skip(drawn);
         if constexpr (COUNTING) {
-            ai_count_nodes += static_cast<uint64_t>(i);
-            ai_count_leaves += static_cast<uint64_t>(i);
+            ai_count_nodes += static_cast<uint64_t>(drawn);
+            ai_count_leaves += static_cast<uint64_t>(drawn);
         }
-        return best;
+        return n != 0 ? static_cast<int16_t>(base + most) : best;
     }
     for (int16_t i = 0; i < n; i++) {
         count_node<COUNTING>();
@@ -130,26 +134,38 @@ template <bool COUNTING> int16_t leaf_run(int16_t n, int16_t b, int16_t base) {
     return best;
 }
 
+// A ply of depth 0 where some move makes a mill: each move on its own. Kept out of line, so that
+// the plies that make none carry nothing of it.
 template <bool COUNTING, int16_t S>
-int16_t leaf_place_ply(int16_t b, AiPair mine, AiPair theirs, AiMask targets) {
-    AiMask empty = ai_low(empty_of(mine, theirs));
-    if ((empty & targets) == 0) return leaf_run<COUNTING>(ai_popcount(empty), b, lead<S>());
+[[gnu::noinline]] int16_t leaf_place_mills(int16_t b, AiPair mine, AiPair theirs) {
     LeafPly<COUNTING> ply = leaf_ply<COUNTING, S>(b, theirs);
-    for (AiMask e = empty; e != 0; e &= e - 1)
+    for (AiMask e = ai_low(empty_of(mine, theirs)); e != 0; e &= e - 1)
         if (ply.scores(ai_mill_made(mine, lowest(e)))) break;
     return ply.best;
 }
 
 template <bool COUNTING, int16_t S>
-int16_t leaf_move_ply(int16_t b, AiPair mine, AiPair theirs, AiMask targets) {
-    AiPair empty = empty_of(mine, theirs);
-    if ((ai_low(empty) & targets) == 0)
-        return leaf_run<COUNTING>(ai_step_count(mine, empty), b, lead<S>());
+[[gnu::noinline]] int16_t leaf_move_mills(int16_t b, AiPair mine, AiPair theirs) {
     LeafPly<COUNTING> ply = leaf_ply<COUNTING, S>(b, theirs);
-    ai_walk_steps(ai_step_set(ai_openings(mine, empty)), [&](Point p, int16_t dir) {
-        return ply.scores(ai_mill_made_across(mine, dir, ai_step_table.to[dir][p]));
-    });
+    ai_walk_steps(ai_step_set(ai_openings(mine, empty_of(mine, theirs))),
+                  [&](Point p, int16_t dir) {
+                      return ply.scores(ai_mill_made_across(mine, dir, ai_step_table.to[dir][p]));
+                  });
     return ply.best;
+}
+
+template <bool COUNTING, int16_t S>
+inline int16_t leaf_place_ply(int16_t b, AiPair mine, AiPair theirs, AiMask targets) {
+    AiMask empty = ai_low(empty_of(mine, theirs));
+    if ((empty & targets) != 0) return leaf_place_mills<COUNTING, S>(b, mine, theirs);
+    return leaf_run<COUNTING>(ai_popcount(empty), b, lead<S>());
+}
+
+template <bool COUNTING, int16_t S>
+inline int16_t leaf_move_ply(int16_t b, AiPair mine, AiPair theirs, AiMask targets) {
+    AiPair empty = empty_of(mine, theirs);
+    if ((ai_low(empty) & targets) != 0) return leaf_move_mills<COUNTING, S>(b, mine, theirs);
+    return leaf_run<COUNTING>(ai_step_count(mine, empty), b, lead<S>());
 }
 
 // Clears *made when nothing may be taken; mine already holds the piece that made the mill.

@@ -43,22 +43,33 @@ inline AiPair ai_open_ahead(AiPair mine, AiPair empty) {
     return mine & (empty >> 1) & ~AI_TRIPLE_ENDS;
 }
 
-// Set bits. On x86-64 without the popcnt instruction the compiler calls a library function,
-// which costs the search more than these few operations.
-inline int16_t ai_popcount(uint64_t m) {
+// The number of steps. On x86-64 without the popcnt instruction the compiler would call a
+// library function for each count, which costs the search more than these few operations.
+inline int16_t ai_step_count(AiPair mine, AiPair empty) {
+    AiPair back = ai_open_back(mine, empty), ahead = ai_open_ahead(mine, empty);
 #if defined(__x86_64__) && !defined(__POPCNT__)
-    m -= (m >> 1) & 0x5555555555555555;
-    m = (m & 0x3333333333333333) + ((m >> 2) & 0x3333333333333333);
-    m = (m + (m >> 4)) & 0x0F0F0F0F0F0F0F0F;
-    return static_cast<int16_t>((m * 0x0101010101010101) >> 56);
+    constexpr uint64_t ONES = 0x5555555555555555, TWOS = 0x3333333333333333,
+                       NIBBLES = 0x0F0F0F0F0F0F0F0F, BYTES = 0x0101010101010101;
+    back -= (back >> 1) & ONES;
+    ahead -= (ahead >> 1) & ONES;
+    uint64_t m = (back & TWOS) + ((back >> 2) & TWOS) + (ahead & TWOS) + ((ahead >> 2) & TWOS);
+    m = (m & NIBBLES) + ((m >> 4) & NIBBLES);
+    return static_cast<int16_t>((m * BYTES) >> 56);
 #else
-    return static_cast<int16_t>(std::popcount(m));
+    return static_cast<int16_t>(std::popcount(back) + std::popcount(ahead));
 #endif
 }
 
-inline int16_t ai_step_count(AiPair mine, AiPair empty) {
-    return static_cast<int16_t>(ai_popcount(ai_open_back(mine, empty)) +
-                                ai_popcount(ai_open_ahead(mine, empty)));
+// Points in a mask.
+inline int16_t ai_popcount(AiMask m) {
+#if defined(__x86_64__) && !defined(__POPCNT__)
+    m -= (m >> 1) & 0x55555555;
+    m = (m & 0x33333333) + ((m >> 2) & 0x33333333);
+    m = (m + (m >> 4)) & 0x0F0F0F0F;
+    return static_cast<int16_t>((m * 0x01010101) >> 24);
+#else
+    return static_cast<int16_t>(std::popcount(m));
+#endif
 }
 
 // The pieces that may step in each direction, in their own order, to be walked in the order
@@ -117,13 +128,17 @@ inline AiStepSet ai_step_set(const AiOpenings& o) {
 // Calls step(from, dir) for each step in the order of generation until it returns true; returns
 // whether one did.
 template <class F> inline bool ai_walk_steps(AiStepSet s, F step) {
-    for (uint64_t m = s.low; m != 0; m &= m - 1) {
+    // One call of step, so that it is compiled into the loop.
+    uint64_t m = s.low;
+    Point first = 0;
+    for (;;) {
+        if (m == 0) {
+            if (first != 0 || s.high == 0) return false;
+            m = s.high;
+            first = 16;
+        }
         int16_t i = static_cast<int16_t>(std::countr_zero(m));
-        if (step(static_cast<Point>(i >> 2), static_cast<int16_t>(i & 3))) return true;
+        m &= m - 1;
+        if (step(static_cast<Point>(first + (i >> 2)), static_cast<int16_t>(i & 3))) return true;
     }
-    for (uint32_t m = s.high; m != 0; m &= m - 1) {
-        int16_t i = static_cast<int16_t>(std::countr_zero(m));
-        if (step(static_cast<Point>(16 + (i >> 2)), static_cast<int16_t>(i & 3))) return true;
-    }
-    return false;
 }

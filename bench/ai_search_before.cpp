@@ -1,11 +1,49 @@
 // The search as it was before it worked on bit masks: the same tree walked over the board's
-// cells, kept to measure the masks against in the same run.
+// cells, with its noise drawn round the library's ring of generator words, kept to measure the
+// new one against in the same run.
 #include "bench/ai_search_before.h"
 
-#include "ai/noise.h"
+#include <cstdlib>
+
 #include "ai/search.h"
 
 namespace {
+
+// The library's generator state while a search runs (glibc's additive generator: a word
+// "type + 5 x read position", then 31 words), else null and every draw calls rand().
+constexpr int16_t RING_DEGREE = 31;
+constexpr int16_t RING_SEPARATION = 3;
+int32_t ring_parking[1 + RING_DEGREE] = {3};
+int32_t* ring_saved;
+int32_t* ring;
+int16_t ring_front, ring_rear;
+
+void ring_attach() {
+#if defined(__GLIBC__)
+    ring_saved = reinterpret_cast<int32_t*>(setstate(reinterpret_cast<char*>(ring_parking)));
+    ring = ring_saved + 1;
+    ring_rear = static_cast<int16_t>(ring_saved[0] / 5);
+    ring_front = static_cast<int16_t>((ring_rear + RING_SEPARATION) % RING_DEGREE);
+#endif
+}
+
+void ring_detach() {
+#if defined(__GLIBC__)
+    ring_saved[0] = 5 * ring_rear + 3;
+    setstate(reinterpret_cast<char*>(ring_saved));
+    ring = nullptr;
+#endif
+}
+
+inline int ring_next() {
+    if (ring == nullptr) return rand();
+    uint32_t value =
+        static_cast<uint32_t>(ring[ring_front]) + static_cast<uint32_t>(ring[ring_rear]);
+    ring[ring_front] = static_cast<int32_t>(value);
+    if (++ring_front == RING_DEGREE) ring_front = 0;
+    if (++ring_rear == RING_DEGREE) ring_rear = 0;
+    return static_cast<int>(value >> 1);
+}
 
 // The other two points of a point's horizontal and of its vertical mill; two cells of -1, 0 or
 // +1 hold v exactly when their sum is 2v.
@@ -40,7 +78,7 @@ template <int16_t S> constexpr int16_t OTHER = 1 - S;
 
 template <int16_t S> inline int16_t evaluate() {
     return static_cast<int16_t>(AI_PIECE_WEIGHT * (pieces_captured[OTHER<S>] - pieces_captured[S]) +
-                                (ai_noise_next() & AI_NOISE_MASK));
+                                (ring_next() & AI_NOISE_MASK));
 }
 
 template <int16_t S> int16_t reply(int16_t d, int16_t b);
@@ -193,16 +231,19 @@ void root_capture(Point* victim, int16_t d) {
 } // namespace
 
 void bench_before_root_place(Point* to, int16_t depth) {
-    AiNoiseGuard noise;
+    ring_attach();
     root_place(to, depth);
+    ring_detach();
 }
 
 void bench_before_root_move(Point* from, Point* to, int16_t depth) {
-    AiNoiseGuard noise;
+    ring_attach();
     root_move(from, to, depth);
+    ring_detach();
 }
 
 void bench_before_root_capture(Point* victim, int16_t depth) {
-    AiNoiseGuard noise;
+    ring_attach();
     root_capture(victim, depth);
+    ring_detach();
 }
