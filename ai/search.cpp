@@ -53,7 +53,8 @@ inline AiPair empty_of(AiPair mine, AiPair theirs) {
 }
 
 template <bool COUNTING, int16_t S>
-inline int16_t reply(int16_t d, int16_t b, AiPair mine, AiPair theirs, AiMask targets);
+[[gnu::always_inline]] inline int16_t reply(int16_t d, int16_t b, AiPair mine, AiPair theirs,
+                                            AiMask targets);
 
 // What the plies of depth 0 below a ply need to know of their mover, the same for every move of
 // the ply: where it could make a mill (ai_mill_targets).
@@ -155,14 +156,16 @@ template <bool COUNTING, int16_t S>
 }
 
 template <bool COUNTING, int16_t S>
-inline int16_t leaf_place_ply(int16_t b, AiPair mine, AiPair theirs, AiMask targets) {
+[[gnu::always_inline]] inline int16_t leaf_place_ply(int16_t b, AiPair mine, AiPair theirs,
+                                                     AiMask targets) {
     AiMask empty = ai_low(empty_of(mine, theirs));
     if ((empty & targets) != 0) return leaf_place_mills<COUNTING, S>(b, mine, theirs);
     return leaf_run<COUNTING>(ai_popcount(empty), b, lead<S>());
 }
 
 template <bool COUNTING, int16_t S>
-inline int16_t leaf_move_ply(int16_t b, AiPair mine, AiPair theirs, AiMask targets) {
+[[gnu::always_inline]] inline int16_t leaf_move_ply(int16_t b, AiPair mine, AiPair theirs,
+                                                    AiMask targets) {
     AiPair empty = empty_of(mine, theirs);
     if ((ai_low(empty) & targets) != 0) return leaf_move_mills<COUNTING, S>(b, mine, theirs);
     return leaf_run<COUNTING>(ai_step_count(mine, empty), b, lead<S>());
@@ -268,7 +271,8 @@ int16_t inner_reply(int16_t d, int16_t b, AiPair mine, AiPair theirs) {
 
 // Decided where it is called, so that a leaf ply is entered without the inner plies' frame.
 template <bool COUNTING, int16_t S>
-inline int16_t reply(int16_t d, int16_t b, AiPair mine, AiPair theirs, AiMask targets) {
+[[gnu::always_inline]] inline int16_t reply(int16_t d, int16_t b, AiPair mine, AiPair theirs,
+                                            AiMask targets) {
     if (d != 0) return inner_reply<COUNTING, S>(d, b, mine, theirs);
     return pieces_in_hand[S] != 0 ? leaf_place_ply<COUNTING, S>(b, mine, theirs, targets)
                                   : leaf_move_ply<COUNTING, S>(b, mine, theirs, targets);
