@@ -298,7 +298,7 @@ inline int16_t root_after_move(int16_t d, int16_t best, AiPair mine, AiPair thei
     return score;
 }
 
-template <bool COUNTING> void root_place(Point* to, int16_t d) {
+template <bool COUNTING> int16_t root_place(Point* to, int16_t d) {
     AiPair mine = pieces_of(-1), theirs = pieces_of(1);
     int16_t best = static_cast<int16_t>(SCORE_LOSS - d);
     for (AiMask e = ai_low(empty_of(mine, theirs)); e != 0; e &= e - 1) {
@@ -315,9 +315,10 @@ template <bool COUNTING> void root_place(Point* to, int16_t d) {
             best = score;
         }
     }
+    return best;
 }
 
-template <bool COUNTING> void root_move(Point* from, Point* to, int16_t d) {
+template <bool COUNTING> int16_t root_move(Point* from, Point* to, int16_t d) {
     AiPair mine = pieces_of(-1), theirs = pieces_of(1);
     int16_t best = static_cast<int16_t>(SCORE_LOSS - d);
     ai_walk_steps(ai_step_set(ai_openings(mine, empty_of(mine, theirs))),
@@ -338,9 +339,10 @@ template <bool COUNTING> void root_move(Point* from, Point* to, int16_t d) {
                       }
                       return false;
                   });
+    return best;
 }
 
-template <bool COUNTING> void root_capture(Point* victim, int16_t d) {
+template <bool COUNTING> int16_t root_capture(Point* victim, int16_t d) {
     AiPair mine = pieces_of(-1), theirs = pieces_of(1);
     int16_t best = static_cast<int16_t>(SCORE_LOSS - d);
     for (AiMask v = ai_low(theirs) & ~ai_mill_pieces(theirs); v != 0; v &= v - 1) {
@@ -359,6 +361,7 @@ template <bool COUNTING> void root_capture(Point* victim, int16_t d) {
             best = score;
         }
     }
+    return best;
 }
 
 } // namespace
@@ -405,17 +408,17 @@ void ai_root_capture(Point* victim, int16_t depth) {
     root_capture<false>(victim, depth);
 }
 
-void ai_count_root_place(Point* to, int16_t depth) {
+int16_t ai_count_root_place(Point* to, int16_t depth) {
     AiNoiseGuard noise;
-    root_place<true>(to, depth);
+    return root_place<true>(to, depth);
 }
 
-void ai_count_root_move(Point* from, Point* to, int16_t depth) {
+int16_t ai_count_root_move(Point* from, Point* to, int16_t depth) {
     AiNoiseGuard noise;
-    root_move<true>(from, to, depth);
+    return root_move<true>(from, to, depth);
 }
 
-void ai_count_root_capture(Point* victim, int16_t depth) {
+int16_t ai_count_root_capture(Point* victim, int16_t depth) {
     AiNoiseGuard noise;
-    root_capture<true>(victim, depth);
+    return root_capture<true>(victim, depth);
 }
