@@ -79,7 +79,9 @@ inline AiMask ai_high(AiPair s) {
 // True if the pieces of mine complete a mill through p; whether mine holds p does not matter.
 inline bool ai_mill_made(AiPair mine, Point p) {
     AiMask h = ai_mill_table.partners[0][p], v = ai_mill_table.partners[1][p];
-    return ((ai_low(mine) & h) == h) | ((ai_low(mine) & v) == v);
+    // Both compared, without a branch between them.
+    return (static_cast<int>((ai_low(mine) & h) == h) |
+            static_cast<int>((ai_low(mine) & v) == v)) != 0;
 }
 
 // True if mine completes the mill through p that lies across a step in direction dir: the mill

@@ -21,7 +21,8 @@ void noise_start_line() {
     ai_noise_at = ai_noise_end = noise_line;
 }
 
-#if defined(__GLIBC__)
+// The web page brings its own rand() and setstate() in glibc's layout (web/page_rand.cpp).
+#if defined(__GLIBC__) || defined(__EMSCRIPTEN__)
 
 // glibc keeps its state as a word "type + 5 x read position" followed by the generator's words;
 // the default generator is type 3, of degree 31 and separation 3. The word written next is the
@@ -120,7 +121,7 @@ void ai_noise_refill() {
 
 AiNoiseGuard::AiNoiseGuard() {
     noise_start_line();
-#if defined(__GLIBC__)
+#if defined(__GLIBC__) || defined(__EMSCRIPTEN__)
     if (noise_verdict < 0) return;
     int32_t* saved = noise_park();
     if (saved == nullptr) return;
@@ -135,7 +136,7 @@ AiNoiseGuard::AiNoiseGuard() {
 }
 
 AiNoiseGuard::~AiNoiseGuard() {
-#if defined(__GLIBC__)
+#if defined(__GLIBC__) || defined(__EMSCRIPTEN__)
     if (!ai_noise_direct) return;
     noise_store(noise_saved);
     setstate(reinterpret_cast<char*>(noise_saved));
