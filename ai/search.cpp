@@ -73,8 +73,9 @@ template <bool COUNTING> struct LeafPly {
     AiMask victims; // while unknown, every bit
     int16_t best = SCORE_LOSS;
 
-    // One move; true when the ply is cut off.
-    bool scores(bool made) {
+    // One move; true when the ply is cut off. Compiled into the loop over the moves, which
+    // every compiler does not do by itself.
+    [[gnu::always_inline]] bool scores(bool made) {
         count_node<COUNTING>();
         int16_t score;
         if (!made || !any_victim()) {
@@ -137,12 +138,20 @@ template <bool COUNTING>
 
 // A ply of depth 0 where some move makes a mill: each move on its own. Kept out of line, so that
 // the plies that make none carry nothing of it.
+// The placements that make no mill, between those that do, are scored as runs of leaves.
 template <bool COUNTING, int16_t S>
-[[gnu::noinline]] int16_t leaf_place_mills(int16_t b, AiPair mine, AiPair theirs) {
+[[gnu::noinline]] int16_t leaf_place_mills(int16_t b, AiPair mine, AiPair theirs, AiMask mills) {
     LeafPly<COUNTING> ply = leaf_ply<COUNTING, S>(b, theirs);
-    for (AiMask e = ai_low(empty_of(mine, theirs)); e != 0; e &= e - 1)
-        if (ply.scores(ai_mill_made(mine, lowest(e)))) break;
-    return ply.best;
+    AiMask rest = ai_low(empty_of(mine, theirs));
+    for (;;) {
+        AiMask before = mills != 0 ? rest & ((mills & (~mills + 1)) - 1) : rest;
+        int16_t run = leaf_run<COUNTING>(ai_popcount(before), b, ply.base);
+        if (run > ply.best) ply.best = run;
+        if (run > b || mills == 0) return ply.best;
+        if (ply.scores(true)) return ply.best;
+        rest &= ~before & ~(mills & (~mills + 1));
+        mills &= mills - 1;
+    }
 }
 
 template <bool COUNTING, int16_t S>
@@ -159,7 +168,8 @@ template <bool COUNTING, int16_t S>
 [[gnu::always_inline]] inline int16_t leaf_place_ply(int16_t b, AiPair mine, AiPair theirs,
                                                      AiMask targets) {
     AiMask empty = ai_low(empty_of(mine, theirs));
-    if ((empty & targets) != 0) return leaf_place_mills<COUNTING, S>(b, mine, theirs);
+    if ((empty & targets) != 0)
+        return leaf_place_mills<COUNTING, S>(b, mine, theirs, empty & targets);
     return leaf_run<COUNTING>(ai_popcount(empty), b, lead<S>());
 }
 
@@ -211,8 +221,9 @@ int16_t capture_ply(int16_t d, int16_t b, AiPair mine, AiPair theirs, int16_t* m
 // The score of the mover's placement or step, the move already made on the board and in mine:
 // its capture if it made a mill, else the opponent's best answer.
 template <bool COUNTING, int16_t S>
-inline int16_t after_move(int16_t d, int16_t b, int16_t child_bound, AiPair mine, AiPair theirs,
-                          AiMask targets, int16_t made) {
+[[gnu::always_inline]] inline int16_t after_move(int16_t d, int16_t b, int16_t child_bound,
+                                                 AiPair mine, AiPair theirs, AiMask targets,
+                                                 int16_t made) {
     int16_t score = 0;
     if (made) score = capture_ply<COUNTING, S>(d, b, mine, theirs, &made);
     if (!made)
