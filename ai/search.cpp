@@ -8,10 +8,10 @@
 // entry points use them without counters, the measuring ones (ai/search_count.h) with them.
 //
 // Each ply is handed the masks of the mover's and the opponent's pieces and hands the child
-// the masks after its move, so the board is never read; it is still written, move by move, so
-// that it always shows the line being searched. Moves are walked lowest point first as set
-// bits of a mask, which is the order of generation. A ply of depth 0 makes no move at all:
-// neither the mill test nor the score of a leaf depends on the piece itself.
+// the masks after its move, so the board is read only once, at the root; it is still written,
+// move by move, so that it always shows the line being searched. Moves are walked lowest point
+// first as set bits of a mask, which is the order of generation. A ply of depth 0 makes no move at
+// all: neither the mill test nor the score of a leaf depends on the piece itself.
 #include "ai/search.h"
 
 #include <algorithm>
@@ -73,8 +73,8 @@ template <bool COUNTING> struct LeafPly {
     AiMask victims; // while unknown, every bit
     int16_t best = SCORE_LOSS;
 
-    // One move; true when the ply is cut off. Compiled into the loop over the moves, which
-    // every compiler does not do by itself.
+    // One move; true when the ply is cut off. Compiled into the loop over the moves, which not
+    // every compiler does by itself.
     [[gnu::always_inline]] bool scores(bool made) {
         count_node<COUNTING>();
         int16_t score;
@@ -136,9 +136,9 @@ template <bool COUNTING>
     return best;
 }
 
-// A ply of depth 0 where some move makes a mill: each move on its own. Kept out of line, so that
-// the plies that make none carry nothing of it.
-// The placements that make no mill, between those that do, are scored as runs of leaves.
+// A ply of depth 0 where some move makes a mill, kept out of line, so that the plies that make
+// none carry nothing of it. The placements that make no mill, between those that do, are scored
+// as runs of leaves; the steps are scored one by one.
 template <bool COUNTING, int16_t S>
 [[gnu::noinline]] int16_t leaf_place_mills(int16_t b, AiPair mine, AiPair theirs, AiMask mills) {
     LeafPly<COUNTING> ply = leaf_ply<COUNTING, S>(b, theirs);
