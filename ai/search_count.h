@@ -14,6 +14,7 @@
 extern uint64_t ai_count_nodes;
 extern uint64_t ai_count_leaves;
 
-void ai_count_root_place(Point* to, int16_t depth);
-void ai_count_root_move(Point* from, Point* to, int16_t depth);
-void ai_count_root_capture(Point* victim, int16_t depth);
+// Each also returns the best score it found, which the game's roots keep to themselves.
+int16_t ai_count_root_place(Point* to, int16_t depth);
+int16_t ai_count_root_move(Point* from, Point* to, int16_t depth);
+int16_t ai_count_root_capture(Point* victim, int16_t depth);

@@ -102,6 +102,11 @@ void window_open(Screen& s) {
     // The window's own pixels, not a texture of an OpenGL renderer: the picture is drawn by the
     // CPU anyway, and a GL driver (in software, with no GPU) would cost far more memory.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // SDL opens an X input method as it starts, and Xlib's own reads the locale's table of
+    // compose sequences (half a megabyte for UTF-8) a character at a time: a third of the
+    // start-up. The game takes no text input, only keys, whose letters come from the keyboard
+    // map of the host's layout, so an empty table loses nothing a player types.
+    setenv("XCOMPOSEFILE", "/dev/null", 1);
     if (SDL_Init(SDL_INIT_VIDEO) != 0) window_fail("cannot open a window");
     // SDL falls back to drawing nowhere when it finds no display; only on request is that right.
     std::string driver = SDL_GetCurrentVideoDriver();

@@ -1,6 +1,7 @@
 // Speed of the computer's search: time per depth and nodes per second of each root from a fixed
-// set of positions, and the depth that the game's iterative deepening reaches in its budget of
-// 25 hundredths of a second on this machine.
+// set of positions, the depth that the game's iterative deepening reaches in its budget of 25
+// hundredths of a second on this machine, and at that depth how many times faster the search
+// is than it was before it worked on bit masks, the two run side by side on the same position.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -10,6 +11,7 @@
 
 #include "ai/search.h"
 #include "ai/search_count.h"
+#include "bench/ai_search_before.h"
 #include "game/board.h"
 
 namespace {
@@ -73,6 +75,26 @@ void bench_count(BenchRoot root, int16_t depth) {
         ai_count_root_capture(&to, depth);
 }
 
+// The search as it was before, with the same out values; returns the next number of the noise.
+struct BenchAnswer {
+    Point from = NO_POINT, to = NO_POINT;
+    int next_noise = 0;
+    bool operator==(const BenchAnswer&) const = default;
+};
+
+BenchAnswer bench_answer(BenchRoot root, int16_t depth, bool before) {
+    BenchAnswer a;
+    srand(1);
+    if (root == ROOT_PLACE)
+        (before ? bench_before_root_place : ai_root_place)(&a.to, depth);
+    else if (root == ROOT_MOVE)
+        (before ? bench_before_root_move : ai_root_move)(&a.from, &a.to, depth);
+    else
+        (before ? bench_before_root_capture : ai_root_capture)(&a.to, depth);
+    a.next_noise = rand();
+    return a;
+}
+
 int64_t centiseconds_since(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
                                                                  start)
@@ -115,6 +137,27 @@ void bench_root(benchmark::State& state, const BenchPosition* b, int16_t depth) 
     state.counters["leaves/s"] = leaves * searches / seconds;
 }
 
+// Before and now, one after the other on the same position; both must give the same answer.
+void bench_ratio(benchmark::State& state, const BenchPosition* b, int16_t depth) {
+    bench_set_up(*b);
+    double before = 0, now = 0;
+    for (auto _ : state) {
+        auto start = std::chrono::steady_clock::now();
+        BenchAnswer was = bench_answer(b->root, depth, true);
+        auto middle = std::chrono::steady_clock::now();
+        BenchAnswer is = bench_answer(b->root, depth, false);
+        auto end = std::chrono::steady_clock::now();
+        before += std::chrono::duration<double>(middle - start).count();
+        now += std::chrono::duration<double>(end - middle).count();
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        if (!(was == is)) state.SkipWithError("the two searches answer differently");
+    }
+    const double searches = static_cast<double>(state.iterations());
+    state.counters["before_ms"] = 1000 * before / searches;
+    state.counters["now_ms"] = 1000 * now / searches;
+    state.counters["ratio"] = before / now;
+}
+
 void bench_deepening(benchmark::State& state, const BenchPosition* b) {
     int16_t depth = 0;
     for (auto _ : state)
@@ -139,6 +182,12 @@ int bench_register() {
                 bench_root, b, depth)
                 ->Unit(benchmark::kMillisecond)
                 ->UseManualTime();
+        benchmark::RegisterBenchmark(
+            (std::string("ratio/") + b->name + "/depth:" + std::to_string(reached)).c_str(),
+            bench_ratio, b, reached)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(3);
         benchmark::RegisterBenchmark((std::string("deepening/") + b->name).c_str(), bench_deepening,
                                      b)
             ->Unit(benchmark::kMillisecond)

@@ -16,6 +16,9 @@ namespace {
 constexpr uint32_t HUNDREDTHS_PER_DAY = 24u * 60 * 60 * 100;
 // The BIOS timer ticks 1193180 / 65536 times a second and DOS works the time out from the count.
 constexpr double TICKS_PER_SECOND = 1193180.0 / 65536.0;
+// 327680 hundredths pass in 59659 ticks: 6553600 / 1193180 in lowest terms.
+constexpr uint64_t HUNDREDTHS_IN_SPAN = 327680;
+constexpr uint64_t TICKS_IN_SPAN = 59659;
 
 // Conventional memory is only counted here; the blocks themselves come from the host's heap, so
 // that a block a module keeps across a power-on of the tests stays its own.
@@ -58,10 +61,13 @@ uint64_t ticks_since_midnight(std::chrono::steady_clock::time_point when) {
 
 } // namespace
 
+// In whole numbers: a division in floating point can land just below a whole hundredth.
+uint32_t pc_ticks_to_hundredths(uint64_t ticks) {
+    return static_cast<uint32_t>(ticks * HUNDREDTHS_IN_SPAN / TICKS_IN_SPAN % HUNDREDTHS_PER_DAY);
+}
+
 uint32_t pc_real_time_of_day() {
-    uint64_t ticks = ticks_since_midnight(std::chrono::steady_clock::now());
-    auto hundredths = static_cast<uint64_t>(ticks / TICKS_PER_SECOND * 100.0);
-    return static_cast<uint32_t>(hundredths % HUNDREDTHS_PER_DAY);
+    return pc_ticks_to_hundredths(ticks_since_midnight(std::chrono::steady_clock::now()));
 }
 
 std::chrono::steady_clock::time_point pc_real_next_tick() {

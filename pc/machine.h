@@ -105,6 +105,9 @@ void pc_mouse_buttons(uint8_t buttons); // bit 0 left, bit 1 right, bit 2 middle
 // The real time of day in hundredths since midnight, moving in steps of the BIOS timer
 // (about 18.2 ticks a second), counted from the host's local time when the machine started.
 uint32_t pc_real_time_of_day();
+// The time of day, in hundredths since midnight, that DOS gives for a count of BIOS timer
+// ticks since midnight: the exact floor of ticks x 65536 / 1193180 seconds.
+uint32_t pc_ticks_to_hundredths(uint64_t ticks);
 // When that time of day next moves on: a program waiting for the clock may sleep until then.
 std::chrono::steady_clock::time_point pc_real_next_tick();
 

@@ -2,16 +2,19 @@
 // algorithm, leaving the position untouched.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cstdlib>
 #include <cstring>
 #include <random>
 #include <utility>
 #include <vector>
 
+#include "ai/mills.h"
 #include "ai/noise.h"
-#include "ai/rows.h"
 #include "ai/search.h"
 #include "ai/search_count.h"
+#include "ai/steps.h"
 #include "game/board.h"
 
 #include "position_fixture.h"
@@ -214,7 +217,13 @@ TEST(AiSearch, ThreePiecesOnlyStep) {
 }
 
 // The algorithm exactly as it is written down, without any care for speed, to hold the
-// optimised search to the same choices and the same draws of noise.
+// optimised search to the same choices, the same scores, the same draws of noise and the same
+// tree: it counts the moves it makes (placements, steps, captures) and the positions it scores.
+struct RefCounts {
+    uint64_t nodes = 0, leaves = 0;
+};
+RefCounts ref_counts;
+
 int16_t ref_reply(int16_t d, int16_t b);
 
 void ref_flip() {
@@ -224,6 +233,7 @@ void ref_flip() {
 }
 
 int16_t ref_evaluate() {
+    ref_counts.leaves++;
     return static_cast<int16_t>(128 * (pieces_captured[1] - pieces_captured[0]) + (rand() & 63));
 }
 
@@ -241,6 +251,7 @@ int16_t ref_capture_ply(int16_t d, int16_t b, int16_t* made) {
         if (Board[q] != 1 || board_in_row(SIDE_HUMAN, q)) continue;
         if (pieces_captured[1] >= 6) return static_cast<int16_t>(30000 + d);
         found = true;
+        ref_counts.nodes++;
         pieces_captured[1]++;
         Board[q] = 0;
         int16_t s = d != 0 ? ref_answer(static_cast<int16_t>(d - 1), static_cast<int16_t>(-best))
@@ -254,21 +265,25 @@ int16_t ref_capture_ply(int16_t d, int16_t b, int16_t* made) {
     return best;
 }
 
-// One inner ply over the moves that the list gives: (from, to) with from 24 for a placement.
+// One ply over the moves that the list gives: (from, to) with from 24 for a placement. At the
+// root there is no bound, the capture has none either, and the answer has the root's depth.
 int16_t ref_moves(int16_t d, int16_t b, bool root, Point* out_from, Point* out_to) {
-    std::vector<std::pair<Point, Point>> moves;
+    std::pair<Point, Point> moves[96];
+    int16_t count = 0;
     for (Point p = 0; p < 24; p++) {
         if (pieces_in_hand[0] != 0) {
-            if (Board[p] == 0) moves.push_back({24, p});
+            if (Board[p] == 0) moves[count++] = {24, p};
         } else if (Board[p] == -1) {
             for (int16_t dir = 0; dir < 4; dir++) {
                 Point n = neighbours[dir][p];
-                if (n != NO_POINT && Board[n] == 0) moves.push_back({p, n});
+                if (n != NO_POINT && Board[n] == 0) moves[count++] = {p, n};
             }
         }
     }
     int16_t best = static_cast<int16_t>(-32000 - d);
-    for (auto [from, to] : moves) {
+    for (int16_t i = 0; i < count; i++) {
+        auto [from, to] = moves[i];
+        ref_counts.nodes++;
         if (from == 24)
             pieces_in_hand[0]--;
         else
@@ -304,10 +319,11 @@ int16_t ref_reply(int16_t d, int16_t b) {
     return ref_moves(d, b, false, nullptr, nullptr);
 }
 
-void ref_root_capture(Point* victim, int16_t d) {
+int16_t ref_root_capture(Point* victim, int16_t d) {
     int16_t best = static_cast<int16_t>(-32000 - d);
     for (Point q = 0; q < 24; q++) {
         if (Board[q] != 1 || board_in_row(SIDE_HUMAN, q)) continue;
+        ref_counts.nodes++;
         pieces_captured[1]++;
         Board[q] = 0;
         int16_t s = d != 0 ? ref_answer(d, static_cast<int16_t>(-best)) : ref_evaluate();
@@ -318,6 +334,7 @@ void ref_root_capture(Point* victim, int16_t d) {
             *victim = q;
         }
     }
+    return best;
 }
 
 // Positions with the computer to move, from their own generator (not the search's): random
@@ -383,83 +400,180 @@ std::vector<Position> random_positions(int count) {
     return out;
 }
 
+// One search of either kind at one root: what it chose and what it left behind.
+struct Outcome {
+    Point from = -2, to = -2;
+    int16_t score = 0; // the best score, where the search tells it
+    uint64_t nodes = 0, leaves = 0;
+    int next_noise = 0;
+    bool position_kept = false;
+};
+
+enum Root { ROOT_MOVE, ROOT_CAPTURE, ROOT_REPLY };
+
+Outcome run_plain(Root root, int16_t d, int16_t bound, unsigned seed) {
+    Position start = position_now();
+    Outcome o;
+    ref_counts = RefCounts{};
+    srand(seed);
+    if (root == ROOT_CAPTURE)
+        o.score = ref_root_capture(&o.to, d);
+    else if (root == ROOT_MOVE)
+        o.score = ref_moves(d, 0, true, &o.from, &o.to);
+    else
+        o.score = ref_reply(d, bound);
+    o.next_noise = rand();
+    o.nodes = ref_counts.nodes;
+    o.leaves = ref_counts.leaves;
+    o.position_kept = position_same(start, position_now());
+    if (root == ROOT_CAPTURE || pieces_in_hand[0] != 0) o.from = -2;
+    return o;
+}
+
+// The counting twin tells the score and the tree; the game's own root tells its choice and its
+// draws of noise, which must be the twin's.
+Outcome run_search(Root root, int16_t d, int16_t bound, unsigned seed) {
+    Position start = position_now();
+    Outcome o;
+    bool placing = pieces_in_hand[0] != 0;
+    ai_count_nodes = ai_count_leaves = 0;
+    srand(seed);
+    if (root == ROOT_CAPTURE)
+        o.score = ai_count_root_capture(&o.to, d);
+    else if (root == ROOT_MOVE && placing)
+        o.score = ai_count_root_place(&o.to, d);
+    else if (root == ROOT_MOVE)
+        o.score = ai_count_root_move(&o.from, &o.to, d);
+    else
+        o.score = ai_reply(d, bound);
+    o.next_noise = rand();
+    o.nodes = ai_count_nodes;
+    o.leaves = ai_count_leaves;
+    o.position_kept = position_same(start, position_now());
+    if (root == ROOT_CAPTURE || placing) o.from = -2;
+    if (root == ROOT_REPLY) {
+        ref_counts = RefCounts{};
+        return o;
+    }
+    Point from = -2, to = -2;
+    srand(seed);
+    if (root == ROOT_CAPTURE)
+        ai_root_capture(&to, d);
+    else if (placing)
+        ai_root_place(&to, d);
+    else
+        ai_root_move(&from, &to, d);
+    if (root == ROOT_CAPTURE || placing) from = -2;
+    int next = rand();
+    if (from != o.from || to != o.to || next != o.next_noise) o.next_noise = -1; // never rand()
+    o.position_kept = o.position_kept && position_same(start, position_now());
+    return o;
+}
+
+void expect_same(const Outcome& got, const Outcome& want, Root root) {
+    EXPECT_EQ(got.from, want.from);
+    EXPECT_EQ(got.to, want.to);
+    EXPECT_EQ(got.score, want.score);
+    EXPECT_EQ(got.next_noise, want.next_noise); // the same draws of noise
+    if (root != ROOT_REPLY) {
+        EXPECT_EQ(got.nodes, want.nodes);
+        EXPECT_EQ(got.leaves, want.leaves);
+    }
+    EXPECT_TRUE(got.position_kept);
+    EXPECT_TRUE(want.position_kept);
+}
+
+// Crowded boards, where few moves are left and even deep trees stay small: one piece in hand
+// a side (placing) or none (moving), the rest on the board but for at most one lost piece.
+std::vector<Position> crowded_positions(int count) {
+    std::mt19937 rng(777);
+    std::vector<Position> out;
+    board_build_neighbours();
+    while (static_cast<int>(out.size()) < count) {
+        std::memset(Board, 0, sizeof Board);
+        bool placing = out.size() % 2 == 0;
+        for (Side s = 0; s < 2; s++) {
+            pieces_in_hand[s] = static_cast<int16_t>(placing ? 1 : 0);
+            pieces_captured[s] = static_cast<int16_t>(rng() % 2);
+            int16_t pieces = static_cast<int16_t>(9 - pieces_in_hand[s] - pieces_captured[s]);
+            while (pieces > 0) {
+                Point p = static_cast<Point>(rng() % 24);
+                if (Board[p] != 0) continue;
+                Board[p] = board_piece_value(s);
+                pieces--;
+            }
+        }
+        if (!placing && !board_side_can_move(SIDE_COMPUTER)) continue;
+        out.push_back(position_now());
+    }
+    return out;
+}
+
+// Thousands of positions of each phase, each searched at depths 0 to 6 from its roots and from
+// the inner entry with a bound of its own. A position goes on to a deeper depth while its tree
+// stays small; a few, and the crowded boards, however large it grows (within reason), so that
+// every depth is reached in every phase without the test taking minutes.
 TEST(AiSearch, PlaysExactlyThePlainAlgorithmAndLeavesThePositionAlone) {
-    const std::vector<Position> positions = random_positions(160);
-    int16_t phases[3] = {0, 0, 0};
+    constexpr int16_t MAX_DEPTH = 6;
+    constexpr uint64_t SMALL_TREE = 1500, LARGE_TREE = 1500000;
+    std::vector<Position> positions = random_positions(3 * 2000);
+    const size_t wide = positions.size();
+    for (const Position& p : crowded_positions(8))
+        positions.push_back(p);
+    int16_t reached[3][MAX_DEPTH + 1] = {};
+    std::mt19937 bounds(99);
     for (size_t i = 0; i < positions.size(); i++) {
         const Position& start = positions[i];
         position_restore(start);
         bool placing = pieces_in_hand[0] != 0;
-        phases[placing ? 0 : pieces_captured[0] + pieces_captured[1] < 10 ? 1 : 2]++;
-        int16_t max_depth = static_cast<int16_t>(placing ? 2 : 3);
-        for (int16_t d = 0; d <= max_depth; d++) {
+        int16_t phase = placing ? 0 : pieces_captured[0] + pieces_captured[1] < 10 ? 1 : 2;
+        uint64_t budget = i >= wide || i % 500 == 2 ? LARGE_TREE : SMALL_TREE;
+        for (int16_t d = 0; d <= MAX_DEPTH; d++) {
             SCOPED_TRACE(testing::Message() << "position " << i << ", depth " << d);
             unsigned seed = static_cast<unsigned>(i * 31 + d + 1);
-            for (int16_t root = 0; root < 2; root++) {
-                Point want_from = -2, want_to = -2, from = -2, to = -2, counted_from = -2,
-                      counted_to = -2;
-                int want_next, next, counted_next;
+            position_restore(start);
+            if (run_search(ROOT_MOVE, d, 0, seed).nodes > budget) break;
+            for (Root root : {ROOT_MOVE, ROOT_CAPTURE, ROOT_REPLY}) {
                 position_restore(start);
-                if (root == 1 && !board_any_capturable(SIDE_COMPUTER)) continue;
-                srand(seed);
-                if (root == 1)
-                    ref_root_capture(&want_to, d);
-                else
-                    ref_moves(d, 0, true, &want_from, &want_to);
-                want_next = rand();
-                ASSERT_TRUE(position_same(start, position_now()));
-
-                srand(seed);
-                if (root == 1)
-                    ai_root_capture(&to, d);
-                else if (placing)
-                    ai_root_place(&to, d);
-                else
-                    ai_root_move(&from, &to, d);
-                next = rand();
-                EXPECT_TRUE(position_same(start, position_now()));
-
-                srand(seed);
-                if (root == 1)
-                    ai_count_root_capture(&counted_to, d);
-                else if (placing)
-                    ai_count_root_place(&counted_to, d);
-                else
-                    ai_count_root_move(&counted_from, &counted_to, d);
-                counted_next = rand();
-                EXPECT_TRUE(position_same(start, position_now()));
-
-                if (root == 1 || placing) want_from = from = counted_from = -2;
-                EXPECT_EQ(from, want_from);
-                EXPECT_EQ(to, want_to);
-                EXPECT_EQ(next, want_next); // the same number of noise draws
-                EXPECT_EQ(counted_from, want_from);
-                EXPECT_EQ(counted_to, want_to);
-                EXPECT_EQ(counted_next, want_next);
+                if (root == ROOT_CAPTURE && !board_any_capturable(SIDE_COMPUTER)) continue;
+                int16_t bound = static_cast<int16_t>(static_cast<int>(bounds() % 1200) - 600);
+                Outcome want = run_plain(root, d, bound, seed);
+                position_restore(start);
+                Outcome got = run_search(root, d, bound, seed);
+                expect_same(got, want, root);
+                if (testing::Test::HasFailure()) return;
             }
+            reached[phase][d]++;
         }
     }
-    for (int16_t n : phases)
-        EXPECT_GE(n, 40); // each phase is well represented
+    for (int16_t phase = 0; phase < 3; phase++) {
+        SCOPED_TRACE(testing::Message() << "phase " << phase);
+        EXPECT_GE(reached[phase][0], 2000); // thousands of positions in each phase
+        for (int16_t d = 1; d <= MAX_DEPTH; d++)
+            EXPECT_GE(reached[phase][d], 1) << "depth " << d;
+    }
 }
 
 TEST(AiNoise, DrawsWhatRandWouldAndHandsTheGeneratorBack) {
     // After any seed, a stretch drawn by the search is the stretch rand() gives, and rand()
-    // then carries on exactly where the search stopped.
+    // then carries on exactly where the search stopped; the stretches cross the blocks in
+    // which the words are made.
     for (unsigned seed : {1u, 2u, 7u, 12345u, 4000000000u}) {
-        for (int16_t stretch : {0, 1, 30, 31, 32, 1000}) {
+        for (int16_t stretch : {0, 1, 30, 31, 32, 511, 512, 513, 1000, 1024, 1600}) {
             SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << stretch << " draws");
             srand(seed);
             std::vector<int> want;
             for (int16_t i = 0; i < stretch + 40; i++)
                 want.push_back(rand());
             srand(seed);
-            ai_noise_attach();
-            ASSERT_NE(ai_noise_state, nullptr); // the fast path is the one under test
             std::vector<int> got;
-            for (int16_t i = 0; i < stretch; i++)
-                got.push_back(ai_noise_next());
-            ai_noise_detach();
+            {
+                AiNoiseGuard noise;
+                ASSERT_EQ(ai_noise_direct, 1); // the fast path is the one under test
+                for (int16_t i = 0; i < stretch; i++)
+                    got.push_back(ai_noise_next());
+            }
+            EXPECT_EQ(ai_noise_direct, 0);
             for (int16_t i = 0; i < 40; i++)
                 got.push_back(rand());
             EXPECT_EQ(got, want);
@@ -467,22 +581,83 @@ TEST(AiNoise, DrawsWhatRandWouldAndHandsTheGeneratorBack) {
     }
 }
 
-TEST(AiRows, SearchRowTestAgreesWithTheBoardRule) {
-    // Every pattern of the two other points of both rows through each point.
+// The pieces that the board shows as v, in both orders.
+AiPair pair_of(int16_t v) {
+    AiPair m = 0;
+    for (Point r = 0; r < POINT_COUNT; r++)
+        if (Board[r] == v) m |= ai_mill_table.pair[r];
+    return m;
+}
+
+TEST(AiMills, MaskTestsAgreeWithTheBoardRule) {
+    // Every pattern of the two other points of both mills through each point: a piece arriving
+    // there (placed, or stepping in from each side), the gaps that a piece would fill to make a
+    // mill, and the pieces that may not be taken.
     board_build_neighbours();
     for (Point p = 0; p < POINT_COUNT; p++) {
-        const uint8_t* q = ai_row_partners.point[p];
+        AiMask partners = ai_mill_table.partners[0][p] | ai_mill_table.partners[1][p];
+        Point q[4];
+        for (int16_t i = 0; i < 4; i++, partners &= partners - 1)
+            q[i] = static_cast<Point>(std::countr_zero(partners));
         for (int16_t pattern = 0; pattern < 3 * 3 * 3 * 3 * 3; pattern++) {
             std::memset(Board, 0, sizeof Board);
             int16_t code = pattern;
             for (int16_t i = 0; i < 4; i++, code /= 3)
                 Board[q[i]] = static_cast<int16_t>(code % 3 - 1);
-            Board[p] = static_cast<int16_t>(code - 1); // never read by either
-            for (Side s = 0; s < 2; s++)
-                EXPECT_EQ(ai_in_row(board_piece_value(s), p), board_in_row(s, p))
-                    << "point " << p << " pattern " << pattern;
+            Board[p] = static_cast<int16_t>(code - 1);
+            for (Side s = 0; s < 2; s++) {
+                SCOPED_TRACE(testing::Message()
+                             << "point " << p << " pattern " << pattern << " side " << s);
+                int16_t v = board_piece_value(s);
+                AiPair mine = pair_of(v), empty = pair_of(0);
+                EXPECT_EQ(ai_mill_made(mine, p), board_in_row(s, p) != 0);
+                AiPair gaps = ai_mill_gaps(mine, empty);
+                AiMask gaps_own = ai_low(gaps) | ai_own_order(ai_high(gaps));
+                for (Point r = 0; r < POINT_COUNT; r++)
+                    EXPECT_EQ((gaps_own >> r) & 1,
+                              static_cast<AiMask>(Board[r] == 0 && board_in_row(s, r)))
+                        << "gap " << r;
+                for (int16_t dir = 0; dir < DIR_COUNT; dir++) {
+                    Point from = neighbours[dir][p];
+                    if (from == NO_POINT || Board[from] != v) continue;
+                    // the piece on from steps onto p, the opposite way
+                    int16_t back = static_cast<int16_t>(dir ^ 1);
+                    Board[from] = 0;
+                    EXPECT_EQ(ai_mill_made_across(mine, back, p), board_in_row(s, p) != 0) << dir;
+                    Board[from] = v;
+                }
+                AiMask in_mills = ai_mill_pieces(mine);
+                for (Point r = 0; r < POINT_COUNT; r++)
+                    EXPECT_EQ((in_mills >> r) & 1,
+                              static_cast<AiMask>(Board[r] == v && board_mill_at(s, r) != NO_ROW))
+                        << r;
+            }
         }
     }
+}
+
+TEST(AiSteps, OpenDirectionsAreTheBoardsEmptyNeighbours) {
+    // A piece on every point and one point left empty, then the other way round: a piece may
+    // step in a direction exactly when its neighbour there exists and is empty.
+    board_build_neighbours();
+    for (int16_t filled : {1, 0})
+        for (Point e = 0; e < POINT_COUNT; e++) {
+            for (Point p = 0; p < POINT_COUNT; p++)
+                Board[p] = static_cast<int16_t>(filled ^ (p == e) ? -1 : 0);
+            AiPair mine = pair_of(-1), empty = pair_of(0);
+            AiOpenings o = ai_openings(mine, empty);
+            int16_t steps = 0;
+            for (int16_t dir = 0; dir < DIR_COUNT; dir++)
+                for (Point p = 0; p < POINT_COUNT; p++) {
+                    Point n = neighbours[dir][p];
+                    EXPECT_EQ(ai_step_table.to[dir][p], n);
+                    bool open = n != NO_POINT && Board[p] == -1 && Board[n] == 0;
+                    steps += open;
+                    EXPECT_EQ((o.dir[dir] >> p) & 1, static_cast<AiMask>(open))
+                        << "dir " << dir << " point " << p << " empty " << e;
+                }
+            EXPECT_EQ(ai_step_count(mine, empty), steps);
+        }
 }
 
 TEST(AiSearch, NoiseIsTheLibraryGeneratorFromAFreshStart) {

@@ -84,6 +84,24 @@ TEST_F(DosTest, TimeOfDayComesFromTheVirtualClock) {
     EXPECT_EQ(clock_centiseconds(), 0); // past midnight
 }
 
+TEST(RealClock, TicksGiveTheExactHundredth) {
+    // ticks x 65536 / 1193180 seconds, rounded down; at 14EFFDh a division in floating point
+    // gives .39.
+    const struct {
+        uint64_t ticks;
+        uint32_t hundredths; // as h:mm:ss.hh
+    } cases[] = {
+        {0, 0},                                            // 0:00:00.00
+        {1, 5},                                            // 0:00:00.05
+        {0x14EFFC, ((20 * 60 + 56) * 60 + 6) * 100 + 34},  // 20:56:06.34
+        {0x14EFFD, ((20 * 60 + 56) * 60 + 6) * 100 + 40},  // 20:56:06.40
+        {0x14EFFE, ((20 * 60 + 56) * 60 + 6) * 100 + 45},  // 20:56:06.45
+        {0x1800AF, ((23 * 60 + 59) * 60 + 59) * 100 + 94}, // 23:59:59.94, the day's last tick
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(pc_ticks_to_hundredths(c.ticks), c.hundredths) << std::hex << c.ticks;
+}
+
 TEST(RealClock, MovesInBiosTicks) {
     pc_power_on(PcSettings{});
     uint32_t first = pc_real_time_of_day();
