@@ -9,7 +9,10 @@
 
 #include <SDL.h>
 
+#include <signal.h>
+
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -72,6 +75,12 @@ int window_recording_written() {
     std::_Exit(window_recording_written() ? 0 : 4);
 }
 
+// A hang-up (the terminal closed) ends the program as SIGTERM does, which SDL turns into a quit:
+// the recording is written whole.
+void window_hang_up(int) {
+    std::raise(SIGTERM);
+}
+
 // The largest scale whose window fits the desktop, or 0 when the desktop's size is unknown.
 int window_fitting_scale() {
     SDL_Rect usable;
@@ -101,6 +110,9 @@ void window_open(Screen& s) {
     // CPU anyway, and a GL driver (in software, with no GPU) would cost far more memory.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) window_fail("cannot open a window");
+    struct sigaction hang_up;
+    if (sigaction(SIGHUP, nullptr, &hang_up) == 0 && hang_up.sa_handler == SIG_DFL)
+        std::signal(SIGHUP, window_hang_up);
     // SDL falls back to drawing nowhere when it finds no display; only on request is that right.
     std::string driver = SDL_GetCurrentVideoDriver();
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");

@@ -6,6 +6,10 @@
 #include "input/mouse.h"
 #include "pc/pc.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -349,6 +353,54 @@ TEST_F(RecordTest, ARecordingCutShortReplaysToItsEnd) {
         EXPECT_FALSE(script.load_text(c.script, "t", error));
         EXPECT_EQ(error, c.error);
     }
+}
+
+// Each line is on disk as soon as it is played, whatever ends the program after it.
+TEST_F(RecordTest, EachLineIsWrittenWholeAsItHappens) {
+    std::string path = scratch("as_it_happens.script");
+    char program[] = "veldar";
+    char* argv[] = {program};
+    std::string error;
+    ASSERT_TRUE(record_open(path, 1, argv, error)) << error;
+    const std::string first = "# a session recorded in the window, to be replayed with no "
+                              "arguments\n";
+    EXPECT_EQ(contents(path), first);
+    record_clock(100);
+    record_clock(100);
+    record_poll();
+    record_key(0x1C0D);
+    EXPECT_EQ(contents(path), first + "clock 100 x2\nat 1 key 1c0d\n");
+    record_poll();
+    record_place(10, 20);
+    record_buttons(1);
+    EXPECT_EQ(contents(path),
+              first + "clock 100 x2\nat 1 key 1c0d\nat 2 mouse 10 20\nat 2 press left\n");
+    ASSERT_TRUE(record_close(false, error)) << error;
+}
+
+// One program at a time writes a recording; the second is refused and leaves the file alone.
+// A file that no one writes is replaced.
+TEST_F(RecordTest, ASecondWriterIsRefused) {
+    std::string path = scratch("locked.script");
+    {
+        std::ofstream out(path);
+        out << "what the first program wrote\n";
+    }
+    int fd = ::open(path.c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    char program[] = "veldar";
+    char* argv[] = {program};
+    std::string error;
+    EXPECT_FALSE(record_open(path, 1, argv, error));
+    EXPECT_EQ(error, "the recording " + path + " is being written by another program");
+    EXPECT_EQ(contents(path), "what the first program wrote\n");
+    EXPECT_FALSE(record_active());
+    ::close(fd);
+    ASSERT_TRUE(record_open(path, 1, argv, error)) << error;
+    ASSERT_TRUE(record_close(false, error)) << error;
+    EXPECT_EQ(contents(path), "# a session recorded in the window, to be replayed with no "
+                              "arguments\n");
 }
 
 } // namespace

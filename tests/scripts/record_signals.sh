@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# A session recorded in the real window under Xvfb and ended by a signal: a hang-up ends it as
+# SIGTERM does, with the recording whole and closed; SIGQUIT kills it at once, and the recording
+# is still whole up to its last line. Each recording replays headless to the keys that were read.
+set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/lib/xvfb.sh"
+build=$(cd "$1" && pwd)
+demo=$build/tests/window_demo
+out=${VELDAR_TEST_OUTPUT:-$build/test-output}/record_signals
+rm -rf "$out" && mkdir -p "$out"
+work=$(mktemp -d)
+xvfb=""
+app=""
+cleanup() {
+    [ -n "$app" ] && kill "$app" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "record signals test: $*" >&2
+    exit 1
+}
+for tool in Xvfb xdotool; do
+    command -v "$tool" >/dev/null || fail "$tool is missing (tools/install-deps installs it)"
+done
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0:handle_abort=0
+unset VELDAR_SCALE VELDAR_FULLSCREEN VELDAR_SCRIPT VELDAR_CLOCK VELDAR_CLOCK_STEP SDL_VIDEODRIVER
+
+xvfb_start 1600x1200x24
+
+# Records a session of three keys, ends it with the signal, and leaves its exit status in $status.
+session_ended_by() {
+    local signal=$1 session=$out/$1.script
+    VELDAR_RECORD=$session timeout -k 5 60 "$demo" >"$out/$signal.out" 2>"$out/$signal.err" &
+    app=$!
+    local wid
+    wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^Nine Men.s Morris\$" | head -1) ||
+        true
+    [ -n "$wid" ] || fail "$signal: no window appeared"
+    timeout 10 sh -c "until grep -q '^ready' '$out/$signal.out'; do sleep 0.1; done" ||
+        fail "$signal: the program never got ready"
+    for key in a b c; do
+        xdotool key --window "$wid" "$key"
+    done
+    timeout 10 sh -c "until [ \$(grep -c '^key' '$out/$signal.out') -ge 3 ]; do sleep 0.1; done" ||
+        fail "$signal: the program did not read the keys: $(cat "$out/$signal.out")"
+    # A replay's close comes at the poll after the last line: a move of the mouse last, and the
+    # keys have all been read by then.
+    local moves
+    moves=$(grep -c '^mouse' "$out/$signal.out")
+    xdotool mousemove --window "$wid" 300 300
+    timeout 10 sh -c "until [ \$(grep -c '^mouse' '$out/$signal.out') -gt $moves ]; do sleep 0.1; done" ||
+        fail "$signal: the program did not see the mouse move"
+    kill -"$signal" "$(xdotool getwindowpid "$wid")"
+    status=0
+    wait "$app" || status=$?
+    app=""
+    [ "$(grep -c '^at [0-9]* key' "$session")" -eq 3 ] ||
+        fail "$signal: the recording lacks the keys: $(cat "$session")"
+    [ "$(tail -c 1 "$session" | od -An -c | tr -d ' ')" = '\n' ] ||
+        fail "$signal: the recording ends in the middle of a line"
+}
+
+# Replays a recording; the keys the program reads are the session's.
+replay() {
+    local signal=$1 expected=$2 got=0
+    VELDAR_SCRIPT=$out/$signal.script timeout -k 5 60 "$demo" >"$out/$signal.replay.out" \
+        2>"$out/$signal.replay.err" || got=$?
+    [ "$got" -eq "$expected" ] ||
+        fail "$signal: the replay ended with status $got: $(cat "$out/$signal.replay.err")"
+    [ "$(grep '^key' "$out/$signal.replay.out")" = "$(grep '^key' "$out/$signal.out")" ] ||
+        fail "$signal: the replay read other keys: $(cat "$out/$signal.replay.out")"
+}
+
+session_ended_by HUP
+[ "$status" -eq 0 ] || fail "HUP: the session ended with status $status: $(cat "$out/HUP.err")"
+[ ! -s "$out/HUP.err" ] || fail "HUP: the session complained: $(cat "$out/HUP.err")"
+[ "$(tail -n 1 "$out/HUP.script")" = close ] || fail "HUP: the recording does not end in close"
+replay HUP 0
+
+session_ended_by QUIT
+[ "$status" -eq $((128 + 3)) ] || fail "QUIT: the session ended with status $status"
+replay QUIT 3
+grep -q 'the script has ended and the program is waiting for' "$out/QUIT.replay.err" ||
+    fail "QUIT: the replay said $(cat "$out/QUIT.replay.err")"
+
+echo "record signals test: ended by HUP and by QUIT, each recording replays its three keys"
