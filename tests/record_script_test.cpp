@@ -403,4 +403,43 @@ TEST_F(RecordTest, ASecondWriterIsRefused) {
                               "arguments\n");
 }
 
+// A replay reads the clock only as the session did: past the recording's clock values it stops
+// at once, rather than search on values the session never read. A script of its own goes on.
+TEST_F(RecordTest, AReplayStopsWhereTheRecordingHasNoClockValue) {
+    const std::string header = "# a session recorded in the window, to be replayed with no "
+                               "arguments\n";
+    const struct {
+        std::string script;
+        int status;
+        std::string error;
+    } cases[] = {
+        {header + "at 1 key a\nclock 100 x2\nat 5 key b\n", SCRIPT_REFUSED_STATUS,
+         "veldar: test script line 4: the program reads the clock, but the recording has no "
+         "value of it here: the replay has gone its own way\n"},
+        {header + "at 1 key a\nclock 100 x2\n", SCRIPT_ENDED_STATUS,
+         "veldar: test script: the recording has ended, and the program reads the clock\n"},
+        {header + "at 1 key a\nclock 100 x2\nat 5 ke", SCRIPT_ENDED_STATUS,
+         "veldar: test script line 4: the recording ends cut short in the middle of this line, "
+         "and the program reads the clock\n"},
+    };
+    for (const auto& c : cases) {
+        use_script(c.script);
+        testing::internal::CaptureStderr();
+        int reads = 0;
+        int status = exit_status_of([&] {
+            EXPECT_EQ(kbd_read(), 0x1E61);
+            for (; reads < 10; ++reads)
+                EXPECT_EQ(clock_centiseconds(), 100);
+        });
+        EXPECT_EQ(status, c.status) << c.script;
+        EXPECT_EQ(reads, 2) << c.script;
+        EXPECT_EQ(host.finish(status), c.status);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.error);
+    }
+    use_script("at 1 key a\nclock 100 x2\n");
+    EXPECT_EQ(kbd_read(), 0x1E61);
+    for (uint32_t t : {100u, 100u, 101u, 102u})
+        EXPECT_EQ(clock_centiseconds(), static_cast<int32_t>(t));
+}
+
 } // namespace
