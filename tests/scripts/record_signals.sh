@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A session recorded in the real window under Xvfb and ended by a signal: a hang-up ends it as
 # SIGTERM does, with the recording whole and closed; SIGQUIT kills it at once, and the recording
-# is still whole up to its last line. Each recording replays headless to the keys that were read.
+# is still whole up to its last line. Each recording replays headless to the keys that were read,
+# and a second program given the same recording meanwhile is refused.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/lib/xvfb.sh"
 build=$(cd "$1" && pwd)
@@ -41,6 +42,13 @@ session_ended_by() {
     [ -n "$wid" ] || fail "$signal: no window appeared"
     timeout 10 sh -c "until grep -q '^ready' '$out/$signal.out'; do sleep 0.1; done" ||
         fail "$signal: the program never got ready"
+    # A second program given the same recording is refused before it opens a window.
+    local second=0
+    VELDAR_RECORD=$session timeout -k 5 20 "$demo" >"$work/second.out" 2>"$work/second.err" ||
+        second=$?
+    [ "$second" -eq 2 ] || fail "$signal: a second writer ended with status $second"
+    [ "$(cat "$work/second.err")" = "veldar: the recording $session is being written by another program" ] ||
+        fail "$signal: a second writer said $(cat "$work/second.err")"
     for key in a b c; do
         xdotool key --window "$wid" "$key"
     done
