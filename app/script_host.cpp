@@ -402,7 +402,8 @@ void ScriptHost::script_ended() {
         std::fprintf(stderr, "veldar: %s: the script has ended and the program is waiting for %s\n",
                      name_.c_str(), wanted(waiting_for_));
     else if (c->kind == ScriptCommand::CLOCK) {
-        // A recording reads the clock here: the replay has gone its own way.
+        // The script reads the clock here and the program does not: a replay has gone its own
+        // way.
         std::fprintf(stderr,
                      "veldar: %s line %ld: the clock is to be read next, but the program is "
                      "waiting for %s\n",
