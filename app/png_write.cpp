@@ -8,8 +8,10 @@
 #include <filesystem>
 #include <vector>
 
-bool png_write(const std::string& path, int width, int height, const uint32_t* pixels,
-               std::string& error) {
+namespace {
+
+bool png_write_opened(const std::string& path, const char* mode, int width, int height,
+                      const uint32_t* pixels, std::string& error) {
     std::vector<uint8_t> rgb(static_cast<size_t>(width) * height * 3);
     for (size_t i = 0; i < static_cast<size_t>(width) * height; ++i) {
         rgb[i * 3] = static_cast<uint8_t>(pixels[i] >> 16);
@@ -25,7 +27,7 @@ bool png_write(const std::string& path, int width, int height, const uint32_t* p
     // The file is opened and closed here: on a failure libpng's own writer removes whatever the
     // path names, which may be a device such as /dev/stdout. Only a broken picture in a file of
     // its own is removed.
-    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::FILE* file = std::fopen(path.c_str(), mode);
     if (!file) {
         error = std::strerror(errno);
         return false;
@@ -45,4 +47,17 @@ bool png_write(const std::string& path, int width, int height, const uint32_t* p
         std::filesystem::symlink_status(path, ec).type() == std::filesystem::file_type::regular)
         std::filesystem::remove(path, ec);
     return written;
+}
+
+} // namespace
+
+bool png_write(const std::string& path, int width, int height, const uint32_t* pixels,
+               std::string& error) {
+    return png_write_opened(path, "wb", width, height, pixels, error);
+}
+
+// "x": the file is made here or not at all (O_EXCL), and a link is never followed.
+bool png_write_new(const std::string& path, int width, int height, const uint32_t* pixels,
+                   std::string& error) {
+    return png_write_opened(path, "wbx", width, height, pixels, error);
 }

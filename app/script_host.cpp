@@ -402,7 +402,8 @@ void ScriptHost::script_ended() {
         std::fprintf(stderr, "veldar: %s: the script has ended and the program is waiting for %s\n",
                      name_.c_str(), wanted(waiting_for_));
     else if (c->kind == ScriptCommand::CLOCK) {
-        // A recording reads the clock here: the replay has gone its own way.
+        // The script reads the clock here and the program does not: a replay has gone its own
+        // way.
         std::fprintf(stderr,
                      "veldar: %s line %ld: the clock is to be read next, but the program is "
                      "waiting for %s\n",
@@ -439,6 +440,32 @@ void ScriptHost::think_too_long() {
     dos_exit(SCRIPT_ENDED_STATUS);
 }
 
+// Past its last clock value a replay would go on with values the session never read: the
+// computer's search, which reads the clock only between its depths, could run for hours on them.
+void ScriptHost::recording_without_clock() {
+    std::fflush(stdout);
+    const ScriptCommand* c = current();
+    int status = SCRIPT_ENDED_STATUS;
+    if (c) {
+        std::fprintf(stderr,
+                     "veldar: %s line %ld: the program reads the clock, but the recording has no "
+                     "value of it here: the replay has gone its own way\n",
+                     name_.c_str(), c->line);
+        status = SCRIPT_REFUSED_STATUS;
+    } else if (cut_line_) {
+        std::fprintf(stderr,
+                     "veldar: %s line %ld: the recording ends cut short in the middle of this "
+                     "line, and the program reads the clock\n",
+                     name_.c_str(), cut_line_);
+    } else {
+        std::fprintf(stderr,
+                     "veldar: %s: the recording has ended, and the program reads the clock\n",
+                     name_.c_str());
+    }
+    stop(status);
+    dos_exit(status);
+}
+
 uint32_t ScriptHost::time_of_day() {
     if (++think_reads_ > SCRIPT_THINK_READS) think_too_long();
     close_if_due();
@@ -450,6 +477,8 @@ uint32_t ScriptHost::time_of_day() {
         if (++clock_given_ == c->count) clock_given_ = 0, next();
         return clock_;
     }
+    // A recording holds every value the session read from the clock.
+    if (recording_) recording_without_clock();
     if (!clock_started_) {
         clock_ = pc_settings.clock_start % HUNDREDTHS_PER_DAY;
         clock_started_ = true;

@@ -26,9 +26,9 @@ constexpr size_t SCRIPT_LINE_LIMIT = 8192;
 
 // Reads of the clock in a row, with no look at the keyboard or the mouse between them, past which
 // the run ends with SCRIPT_ENDED_STATUS: a program that keeps reading a clock which can never
-// give it what it waits for. The longest such stretch of the game (the computer's turn: its
-// search, the slide of its piece, its message) reads the clock about a thousand times at a step
-// of 1 hundredth.
+// give it what it waits for. The game's longest such stretch in the recorded matches (the
+// computer's whole turn: its search, the slide of its piece, its message) is 113 reads; the
+// search itself reads the clock once a depth, at most 22 times.
 constexpr long SCRIPT_THINK_READS = 100000;
 
 struct ScriptCommand {
@@ -90,6 +90,7 @@ class ScriptHost : public PcHost {
     void run_at(const ScriptCommand& command);
     [[noreturn]] void script_ended();
     [[noreturn]] void think_too_long();
+    [[noreturn]] void recording_without_clock();
     // At a `close` line: the run ends as closing the window ends it.
     void close_if_due();
 

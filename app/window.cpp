@@ -10,7 +10,10 @@
 
 #include <SDL.h>
 
+#include <signal.h>
+
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -74,6 +77,25 @@ int window_recording_written() {
     std::_Exit(window_recording_written() ? 0 : 4);
 }
 
+// A hang-up (the terminal closed) ends the program as SIGTERM does, which SDL turns into a quit:
+// the recording is written whole.
+void window_hang_up(int) {
+    std::raise(SIGTERM);
+}
+
+// SDL_Init with LC_ALL=C for the while, the environment's own value back afterwards.
+void window_init_video_in_c_locale() {
+    const char* before = std::getenv("LC_ALL");
+    std::string kept = before ? before : "";
+    setenv("LC_ALL", "C", 1);
+    int failed = SDL_Init(SDL_INIT_VIDEO);
+    if (before)
+        setenv("LC_ALL", kept.c_str(), 1);
+    else
+        unsetenv("LC_ALL");
+    if (failed != 0) window_fail("cannot open a window");
+}
+
 // The largest scale whose window fits the desktop, or 0 when the desktop's size is unknown.
 int window_fitting_scale() {
     SDL_Rect usable;
@@ -102,12 +124,15 @@ void window_open(Screen& s) {
     // The window's own pixels, not a texture of an OpenGL renderer: the picture is drawn by the
     // CPU anyway, and a GL driver (in software, with no GPU) would cost far more memory.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    // SDL opens an X input method as it starts, and Xlib's own reads the locale's table of
-    // compose sequences (half a megabyte for UTF-8) a character at a time: a third of the
-    // start-up. The game takes no text input, only keys, whose letters come from the keyboard
-    // map of the host's layout, so an empty table loses nothing a player types.
-    setenv("XCOMPOSEFILE", "/dev/null", 1);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) window_fail("cannot open a window");
+    // SDL opens an X input method as it starts, in the locale of the environment, and Xlib's own
+    // reads that locale's table of compose sequences (half a megabyte for UTF-8) a character at
+    // a time: a third of the start-up. The game takes no text, only keys, whose letters come
+    // from the keyboard map of the host's layout, so the input method is opened in the C locale,
+    // whose table is small, and the environment is put back at once.
+    window_init_video_in_c_locale();
+    struct sigaction hang_up;
+    if (sigaction(SIGHUP, nullptr, &hang_up) == 0 && hang_up.sa_handler == SIG_DFL)
+        std::signal(SIGHUP, window_hang_up);
     // SDL falls back to drawing nowhere when it finds no display; only on request is that right.
     std::string driver = SDL_GetCurrentVideoDriver();
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");

@@ -30,13 +30,15 @@ int text_mode_shown() {
     return mode <= 3 ? 1 : 0;
 }
 
-// The first of veldar-0001.png, veldar-0002.png, ... that is not there yet; empty if none is free.
+// The first of veldar-0001.png, veldar-0002.png, ... that is not there yet, not even as a link
+// to nowhere; empty if none is free.
 std::string free_shot_name() {
     for (int n = 1; n <= SHOT_NAMES; ++n) {
         char name[32];
         std::snprintf(name, sizeof name, "veldar-%04d.png", n);
         std::error_code ec;
-        if (!std::filesystem::exists(name, ec) && !ec) return name;
+        auto type = std::filesystem::symlink_status(name, ec).type();
+        if (type == std::filesystem::file_type::not_found) return name;
     }
     return "";
 }
@@ -114,7 +116,7 @@ void WindowHost::save_shot() {
         std::string error;
         std::error_code ec;
         std::filesystem::path where = std::filesystem::absolute(name, ec);
-        if (png_write(name, picture.width, picture.height, picture.pixels.data(), error)) {
+        if (png_write_new(name, picture.width, picture.height, picture.pixels.data(), error)) {
             said = "saved " + (ec ? name : where.string());
             if (recording_) record_shot(name);
         } else {

@@ -7,6 +7,10 @@
 #include "pc/pc.h"
 #include "test_paths.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -350,6 +354,93 @@ TEST_F(RecordTest, ARecordingCutShortReplaysToItsEnd) {
         EXPECT_FALSE(script.load_text(c.script, "t", error));
         EXPECT_EQ(error, c.error);
     }
+}
+
+// Each line is on disk as soon as it is played, whatever ends the program after it.
+TEST_F(RecordTest, EachLineIsWrittenWholeAsItHappens) {
+    std::string path = scratch("as_it_happens.script");
+    char program[] = "veldar";
+    char* argv[] = {program};
+    std::string error;
+    ASSERT_TRUE(record_open(path, 1, argv, error)) << error;
+    const std::string first = "# a session recorded in the window, to be replayed with no "
+                              "arguments\n";
+    EXPECT_EQ(contents(path), first);
+    record_clock(100);
+    record_clock(100);
+    record_poll();
+    record_key(0x1C0D);
+    EXPECT_EQ(contents(path), first + "clock 100 x2\nat 1 key 1c0d\n");
+    record_poll();
+    record_place(10, 20);
+    record_buttons(1);
+    EXPECT_EQ(contents(path),
+              first + "clock 100 x2\nat 1 key 1c0d\nat 2 mouse 10 20\nat 2 press left\n");
+    ASSERT_TRUE(record_close(false, error)) << error;
+}
+
+// One program at a time writes a recording; the second is refused and leaves the file alone.
+// A file that no one writes is replaced.
+TEST_F(RecordTest, ASecondWriterIsRefused) {
+    std::string path = scratch("locked.script");
+    {
+        std::ofstream out(path);
+        out << "what the first program wrote\n";
+    }
+    int fd = ::open(path.c_str(), O_WRONLY);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    char program[] = "veldar";
+    char* argv[] = {program};
+    std::string error;
+    EXPECT_FALSE(record_open(path, 1, argv, error));
+    EXPECT_EQ(error, "the recording " + path + " is being written by another program");
+    EXPECT_EQ(contents(path), "what the first program wrote\n");
+    EXPECT_FALSE(record_active());
+    ::close(fd);
+    ASSERT_TRUE(record_open(path, 1, argv, error)) << error;
+    ASSERT_TRUE(record_close(false, error)) << error;
+    EXPECT_EQ(contents(path), "# a session recorded in the window, to be replayed with no "
+                              "arguments\n");
+}
+
+// A replay reads the clock only as the session did: past the recording's clock values it stops
+// at once, rather than search on values the session never read. A script of its own goes on.
+TEST_F(RecordTest, AReplayStopsWhereTheRecordingHasNoClockValue) {
+    const std::string header = "# a session recorded in the window, to be replayed with no "
+                               "arguments\n";
+    const struct {
+        std::string script;
+        int status;
+        std::string error;
+    } cases[] = {
+        {header + "at 1 key a\nclock 100 x2\nat 5 key b\n", SCRIPT_REFUSED_STATUS,
+         "veldar: test script line 4: the program reads the clock, but the recording has no "
+         "value of it here: the replay has gone its own way\n"},
+        {header + "at 1 key a\nclock 100 x2\n", SCRIPT_ENDED_STATUS,
+         "veldar: test script: the recording has ended, and the program reads the clock\n"},
+        {header + "at 1 key a\nclock 100 x2\nat 5 ke", SCRIPT_ENDED_STATUS,
+         "veldar: test script line 4: the recording ends cut short in the middle of this line, "
+         "and the program reads the clock\n"},
+    };
+    for (const auto& c : cases) {
+        use_script(c.script);
+        testing::internal::CaptureStderr();
+        int reads = 0;
+        int status = exit_status_of([&] {
+            EXPECT_EQ(kbd_read(), 0x1E61);
+            for (; reads < 10; ++reads)
+                EXPECT_EQ(clock_centiseconds(), 100);
+        });
+        EXPECT_EQ(status, c.status) << c.script;
+        EXPECT_EQ(reads, 2) << c.script;
+        EXPECT_EQ(host.finish(status), c.status);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.error);
+    }
+    use_script("at 1 key a\nclock 100 x2\n");
+    EXPECT_EQ(kbd_read(), 0x1E61);
+    for (uint32_t t : {100u, 100u, 101u, 102u})
+        EXPECT_EQ(clock_centiseconds(), static_cast<int32_t>(t));
 }
 
 } // namespace

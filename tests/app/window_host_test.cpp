@@ -1,5 +1,6 @@
 #include "app/window_host.h"
 
+#include "app/png_write.h"
 #include "app/record.h"
 #include "app/script_host.h"
 #include "gfx/gfx.h"
@@ -178,6 +179,39 @@ TEST(WindowHostRest, InputNotTakenLetsTheRestLastToTheNextTick) {
         }
         EXPECT_EQ(shared.input.size(), 2u) << c.what << ": the mouse input is still waiting";
     }
+}
+
+// The screenshot key takes the first name that is not there in any form: a link, even one that
+// points nowhere, is taken, and nothing is written where it points.
+TEST(WindowHostShot, TheScreenshotNeverWritesThroughALink) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / "veldar-window-host-shot";
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::path started = fs::current_path();
+    fs::current_path(dir);
+    fs::create_symlink(dir / "nowhere.png", "veldar-0001.png");
+    fs::create_symlink("/dev/null", "veldar-0002.png");
+    { std::ofstream taken("veldar-0003.png"); }
+    PcSettings settings;
+    pc_power_on(settings);
+    WindowShared shared;
+    WindowHost host(shared);
+    shared.shot_wanted = true;
+    host.poll_input(POLL_KEY_PEEK);
+    fs::current_path(started);
+    EXPECT_EQ(shared.shot_said, "saved " + (dir / "veldar-0004.png").string());
+    EXPECT_FALSE(fs::exists(dir / "nowhere.png"));
+    EXPECT_TRUE(fs::is_symlink(dir / "veldar-0001.png"));
+    EXPECT_GT(fs::file_size(dir / "veldar-0004.png"), 0u);
+    EXPECT_EQ(fs::file_size(dir / "veldar-0003.png"), 0u);
+    // A link made after the name was found free is not written through either.
+    const uint32_t pixel = 0;
+    std::string error;
+    EXPECT_FALSE(png_write_new((dir / "veldar-0001.png").string(), 1, 1, &pixel, error));
+    EXPECT_EQ(error, "File exists");
+    EXPECT_FALSE(fs::exists(dir / "nowhere.png"));
+    fs::remove_all(dir);
 }
 
 } // namespace
