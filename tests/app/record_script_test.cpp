@@ -437,10 +437,12 @@ TEST_F(RecordTest, AReplayStopsWhereTheRecordingHasNoClockValue) {
         EXPECT_EQ(host.finish(status), c.status);
         EXPECT_EQ(testing::internal::GetCapturedStderr(), c.error);
     }
+    // Past its last value the clock moves on by the step.
     use_script("at 1 key a\nclock 100 x2\n");
     EXPECT_EQ(kbd_read(), 0x1E61);
-    for (uint32_t t : {100u, 100u, 101u, 102u})
-        EXPECT_EQ(clock_centiseconds(), static_cast<int32_t>(t));
+    const auto step = static_cast<int32_t>(pc_settings.clock_step);
+    for (int32_t t : {100, 100, 100 + step, 100 + 2 * step})
+        EXPECT_EQ(clock_centiseconds(), t);
 }
 
 } // namespace
