@@ -119,11 +119,12 @@ void PageHost::screen_needed() {
     screen_needed_ = true;
 }
 
-void PageHost::present(bool now_anyway) {
+void PageHost::present(bool now_anyway, bool cursor_lit) {
     if (!screen_needed_) return;
     double now = page_now();
     // A scripted run shows the cursor lit, as its pictures have it.
-    bool cursor_visible = script_ || static_cast<long>((now - started_) / BLINK_HALF_MS) % 2 == 0;
+    bool cursor_visible =
+        cursor_lit || script_ || static_cast<long>((now - started_) / BLINK_HALF_MS) % 2 == 0;
     bool changed = !ever_presented_ || video_generation() != generation_ ||
                    (cursor_visible != cursor_visible_ && text_mode_shown());
     if (!changed || (!now_anyway && now - presented_ < REFRESH_MS)) return;
