@@ -196,6 +196,7 @@ fullscreen_and_back() {
     local was
     eval "$(xdotool getwindowgeometry --shell "$wid")"
     was="$X $Y $WIDTH $HEIGHT"
+    xdotool windowactivate --sync "$wid" 2>/dev/null || true
     xdotool key --window "$wid" alt+Return
     for _ in $(seq 50); do
         eval "$(xdotool getwindowgeometry --shell "$wid")"
@@ -206,6 +207,7 @@ fullscreen_and_back() {
         fail "$1: fullscreen, the window is ${WIDTH}x$HEIGHT at $X,$Y"
     window_points
     check_picture "window-fullscreen-$1.png"
+    xdotool windowactivate --sync "$wid" 2>/dev/null || true
     xdotool key --window "$wid" alt+Return
     for _ in $(seq 50); do
         eval "$(xdotool getwindowgeometry --shell "$wid")"
@@ -217,7 +219,6 @@ fullscreen_and_back() {
     window_points
     check_picture "window-back-$1.png"
 }
-fullscreen_and_back "no window manager"
 # The demo ends on the key, perhaps before xdotool has let go of it and of the window.
 xdotool key --window "$wid" Escape 2>/dev/null || true
 # The window moved under the host pointer meanwhile, which may have moved the mouse.
@@ -243,14 +244,8 @@ start_demo() {
     seen=0
     timeout -k 5 60 env "$@" >"$log" 2>"$err" &
     app=$!
-    # A search fails when a window goes while it looks, as a starting window manager's do.
-    wid=""
-    for _ in $(seq 100); do
-        wid=$(xdotool search --onlyvisible --name "^Nine Men.s Morris\$" 2>/dev/null |
-            head -1) || true
-        [ -n "$wid" ] && break
-        sleep 0.2
-    done
+    wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^Nine Men.s Morris\$" |
+        head -1) || true
     [ -n "$wid" ] || fail "no window appeared for $*"
 }
 end_demo() {
@@ -263,20 +258,6 @@ end_demo() {
     app=""
     [ "$status" -eq 7 ] || fail "the demo ended with status $status, not its own 7"
 }
-
-# The same under a window manager, which draws a frame around the window.
-openbox >"$work/openbox.log" 2>&1 &
-wm=$!
-timeout 10 sh -c 'until xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; do
-    sleep 0.1; done' || fail "openbox did not start"
-start_demo "$demo"
-expect "mouse driver ffff"
-expect "ready"
-fullscreen_and_back "openbox"
-end_demo
-kill "$wm"
-wait "$wm" 2>/dev/null || true
-wm=""
 
 # A scale too large for the desktop is cut to what fits, with a message. One-pixel lines every
 # fourth row come out evenly: as bright as one another, each with a fully lit middle (the
@@ -367,4 +348,47 @@ status=0
 wait "$app" || status=$?
 app=""
 [ "$status" -eq 0 ] || fail "the busy demo, closed, ended with status $status"
-echo "window test: picture, keys, pointer and closing all as expected"
+# Ends the demo with Esc sent to its window itself, where a window manager may have given the
+# focus elsewhere; Alt+Enter gave the program no key.
+end_demo_by_window() {
+    xdotool windowactivate --sync "$wid" 2>/dev/null || true
+    xdotool key --window "$wid" Escape 2>/dev/null || true
+    timeout 10 sh -c "until grep -qx 'key 011b' '$log'; do sleep 0.1; done" ||
+        fail "$1: Esc did not reach the demo"
+    [ "$(grep '^key ' "$log")" = "key 011b" ] || fail "$1: the program saw keys: $(cat "$log")"
+    status=0
+    wait "$app" || status=$?
+    app=""
+    [ "$status" -eq 7 ] || fail "$1: the demo ended with status $status, not its own 7"
+}
+start_demo "$demo"
+expect "mouse driver ffff"
+expect "ready"
+fullscreen_and_back "no window manager"
+end_demo_by_window "no window manager"
+# The same under a window manager, which draws a frame around the window.
+openbox >"$work/openbox.log" 2>&1 &
+wm=$!
+timeout 10 sh -c 'until xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; do
+    sleep 0.1; done' || fail "openbox did not start"
+: >"$log"
+seen=0
+timeout -k 5 60 "$demo" >"$log" 2>"$err" &
+app=$!
+# A search fails when a window goes while it looks, as a starting window manager's do.
+wid=""
+for _ in $(seq 20); do
+    wid=$(timeout 20 xdotool search --sync --onlyvisible --name "^Nine Men.s Morris\$" \
+        2>/dev/null | head -1) || true
+    [ -n "$wid" ] && break
+done
+[ -n "$wid" ] || fail "openbox: no window appeared"
+expect "mouse driver ffff"
+expect "ready"
+fullscreen_and_back "openbox"
+end_demo_by_window "openbox"
+kill "$wm"
+wait "$wm" 2>/dev/null || true
+wm=""
+
+echo "window test: picture, keys, pointer and closing all as expected, fullscreen and back with and without a window manager"
