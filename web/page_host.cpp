@@ -119,12 +119,12 @@ void PageHost::screen_needed() {
     screen_needed_ = true;
 }
 
-void PageHost::present(bool now_anyway) {
+void PageHost::present(bool now_anyway, bool cursor_lit) {
     if (!screen_needed_) return;
     double now = page_now();
     // The blink follows the PC's clock. A virtual clock stands still between its reads, so its
     // cursor stays lit, as a scripted run's pictures have it, whenever a picture is taken.
-    bool cursor_visible = script_ || pc_settings.virtual_clock ||
+    bool cursor_visible = cursor_lit || script_ || pc_settings.virtual_clock ||
                           static_cast<long>((now - started_) / BLINK_HALF_MS) % 2 == 0;
     bool changed = !ever_presented_ || video_generation() != generation_ ||
                    (cursor_visible != cursor_visible_ && text_mode_shown());

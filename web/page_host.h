@@ -34,13 +34,14 @@ class PageHost : public PcHost {
     uint32_t time_of_day() override;
     void screen_needed() override;
 
-    // Shows the picture as it stands now, whatever was shown before.
-    void show_now() { present(true); }
+    // Shows the picture as it stands now, whatever was shown before: the last one, when the
+    // program has ended, so with the text cursor lit, as a still picture is best seen.
+    void show_now() { present(true, true); }
 
   private:
     // Draws the picture on the canvas if it has changed; unless `now_anyway`, not more often
-    // than the monitor's refresh.
-    void present(bool now_anyway);
+    // than the monitor's refresh. `cursor_lit`: the text cursor lit whatever its blink.
+    void present(bool now_anyway, bool cursor_lit = false);
     // Hands the browser a turn if the program has kept it for a frame's time.
     void yield_if_due();
     // The program has looked at the mouse now.

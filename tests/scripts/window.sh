@@ -172,6 +172,8 @@ fullscreen_and_back() {
     local was
     eval "$(xdotool getwindowgeometry --shell "$wid")"
     was="$X $Y $WIDTH $HEIGHT"
+    # Under a window manager the window is given the focus by asking the manager.
+    xdotool windowactivate --sync "$wid" 2>/dev/null || true
     xdotool key --window "$wid" alt+Return
     for _ in $(seq 50); do
         eval "$(xdotool getwindowgeometry --shell "$wid")"
@@ -182,6 +184,7 @@ fullscreen_and_back() {
         fail "$1: fullscreen, the window is ${WIDTH}x$HEIGHT at $X,$Y"
     window_points
     check_picture "window-fullscreen-$1.png"
+    xdotool windowactivate --sync "$wid" 2>/dev/null || true
     xdotool key --window "$wid" alt+Return
     for _ in $(seq 50); do
         eval "$(xdotool getwindowgeometry --shell "$wid")"
