@@ -1,5 +1,6 @@
 #include "app/run.h"
 
+#include "app/exit_status.h"
 #include "app/record.h"
 #include "app/script_host.h"
 #include "app/window.h"
@@ -13,7 +14,7 @@ int veldar_run(int (*program)(int argc, char** argv), int argc, char** argv) {
     std::string error;
     if (!pc_settings_from_env(settings, error)) {
         std::fprintf(stderr, "veldar: %s\n", error.c_str());
-        return 2;
+        return SCRIPT_REFUSED_STATUS;
     }
     std::string warning = pc_settings_warning(settings);
     if (!warning.empty()) std::fprintf(stderr, "veldar: %s\n", warning.c_str());
@@ -21,12 +22,12 @@ int veldar_run(int (*program)(int argc, char** argv), int argc, char** argv) {
     if (settings.script.empty()) {
         if (!settings.record.empty() && !record_open(settings.record, argc, argv, error)) {
             std::fprintf(stderr, "veldar: %s\n", error.c_str());
-            return 2;
+            return SCRIPT_REFUSED_STATUS;
         }
         int status = window_run(program, argc, argv);
         if (record_close(false, error)) return status;
         std::fprintf(stderr, "veldar: %s\n", error.c_str());
-        return 4;
+        return SCRIPT_OUTPUT_FAILED_STATUS;
     }
     ScriptHost host;
     if (!host.load_file(settings.script, error)) {

@@ -7,19 +7,13 @@
 // once, for users, in README.md under "Scripted headless runs"; a change here goes there too.
 #pragma once
 
+#include "app/exit_status.h"
 #include "pc/machine.h"
 
 #include <istream>
 #include <memory>
 #include <string>
 #include <string_view>
-
-// A script line that cannot be understood, or a script that cannot be read.
-constexpr int SCRIPT_REFUSED_STATUS = 2;
-// The script is used up and the program still waits for input.
-constexpr int SCRIPT_ENDED_STATUS = 3;
-// A picture or a text screen asked for by the script could not be written.
-constexpr int SCRIPT_OUTPUT_FAILED_STATUS = 4;
 
 // Longest script line, in bytes; a longer one is refused.
 constexpr size_t SCRIPT_LINE_LIMIT = 8192;

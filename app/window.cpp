@@ -1,5 +1,6 @@
 #include "app/window.h"
 
+#include "app/exit_status.h"
 #include "app/record.h"
 #include "app/window_canvas.h"
 #include "app/window_fullscreen.h"
@@ -63,18 +64,18 @@ int window_recording_written() {
     return 0;
 }
 
-// Status 2, as for any machine that cannot be set up: 1 belongs to the program's start-up checks.
+// Refused, as any machine that cannot be set up: 1 belongs to the program's start-up checks.
 [[noreturn]] void window_fail(const char* what) {
     std::fflush(stdout);
-    std::fprintf(stderr, "Nine Men's Morris: %s: %s\n", what, SDL_GetError());
-    std::_Exit(2);
+    std::fprintf(stderr, "veldar: %s: %s\n", what, SDL_GetError());
+    std::_Exit(SCRIPT_REFUSED_STATUS);
 }
 
 // The program may be deep in the computer's search, which never looks at input: it cannot be
 // asked to stop, so the process ends here and now.
 [[noreturn]] void window_closed() {
     std::fflush(stdout);
-    std::_Exit(window_recording_written() ? 0 : 4);
+    std::_Exit(window_recording_written() ? 0 : SCRIPT_OUTPUT_FAILED_STATUS);
 }
 
 // A hang-up (the terminal closed) ends the program as SIGTERM does, which SDL turns into a quit:
@@ -384,7 +385,7 @@ int window_serve(WindowShared& shared) {
 } // namespace
 
 int window_run(int (*program)(int argc, char** argv), int argc, char** argv) {
-    if (!window_probe_open()) return 2;
+    if (!window_probe_open()) return SCRIPT_REFUSED_STATUS;
     WindowShared shared;
     WindowHost host(shared);
     std::thread cpu([&] {

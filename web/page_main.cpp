@@ -58,7 +58,7 @@ int page_run(int argc, char** argv) {
     std::string error;
     if (!pc_settings_from_env(settings, error)) {
         std::fprintf(stderr, "veldar: %s\n", page_message(error).c_str());
-        return 2;
+        return SCRIPT_REFUSED_STATUS;
     }
     std::string warning = pc_settings_warning(settings);
     if (!warning.empty()) std::fprintf(stderr, "veldar: %s\n", page_message(warning).c_str());
