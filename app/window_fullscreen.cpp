@@ -5,23 +5,35 @@
 namespace {
 
 // An X server's window manager says so on the root window (the property that the desktop
-// standards name for it); other systems always manage their windows.
+// standards name for it); other systems always manage their windows. Xlib is SDL's own, found
+// where SDL loaded it: the program is not linked with a second copy of its set-up.
 bool window_managed(SDL_Window* window) {
 #if defined(SDL_VIDEO_DRIVER_X11)
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
-    Display* display = info.info.x11.display;
-    Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
-    if (check == None) return false;
-    Atom type = None;
-    int format = 0;
-    unsigned long items = 0, left = 0;
-    unsigned char* data = nullptr;
-    int got = XGetWindowProperty(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW,
-                                 &type, &format, &items, &left, &data);
-    if (data) XFree(data);
-    return got == Success && items == 1;
+    void* xlib = SDL_LoadObject("libX11.so.6");
+    if (xlib == nullptr) return true;
+    auto intern = reinterpret_cast<decltype(&XInternAtom)>(SDL_LoadFunction(xlib, "XInternAtom"));
+    auto property = reinterpret_cast<decltype(&XGetWindowProperty)>(
+        SDL_LoadFunction(xlib, "XGetWindowProperty"));
+    auto release = reinterpret_cast<decltype(&XFree)>(SDL_LoadFunction(xlib, "XFree"));
+    bool managed = true;
+    if (intern && property && release) {
+        Display* display = info.info.x11.display;
+        Atom check = intern(display, "_NET_SUPPORTING_WM_CHECK", True);
+        Atom type = None;
+        int format = 0;
+        unsigned long items = 0, left = 0;
+        unsigned char* data = nullptr;
+        managed = check != None &&
+                  property(display, DefaultRootWindow(display), check, 0, 1, False, XA_WINDOW,
+                           &type, &format, &items, &left, &data) == Success &&
+                  items == 1;
+        if (data) release(data);
+    }
+    SDL_UnloadObject(xlib);
+    return managed;
 #else
     (void)window;
     return true;

@@ -225,8 +225,9 @@ start_demo() {
     window_find "no window appeared for $*"
 }
 end_demo() {
-    # Now and then Xvfb hands a key from xdotool to no window, though the window has the focus:
-    # it is typed again, and the demo ends on the first that arrives.
+    # Now and then Xvfb hands a key from xdotool to no window, though the window has the focus
+    # (seen only after an earlier window was moved over the whole screen and back): it is typed
+    # again, and the demo ends on the first that arrives.
     local try
     for try in 1 2 3; do
         xdotool windowfocus --sync "$wid"
