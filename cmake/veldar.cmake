@@ -55,9 +55,10 @@ target_link_libraries(veldar_system PUBLIC veldar_pc)
 set_source_files_properties(${VELDAR_ROOT}/ai/search.cpp ${VELDAR_ROOT}/ai/noise.cpp PROPERTIES
   COMPILE_OPTIONS "$<$<NOT:$<CONFIG:Debug>>:-O3>")
 
-# Of the front ends, what the window and the page both use: the scripted runner, the host
-# keyboard's keys and the picture's place in a window. Each front end brings its own png_write.
-set(VELDAR_FRONT_SOURCES ${VELDAR_ROOT}/app/script_host.cpp
+# Of the front ends, what the window and the page both use: the run of the program, the scripted
+# runner, the host keyboard's keys and the picture's place in a window. Each front end brings its
+# own png_write.
+set(VELDAR_FRONT_SOURCES ${VELDAR_ROOT}/app/front_run.cpp ${VELDAR_ROOT}/app/script_host.cpp
   ${VELDAR_ROOT}/app/script_host_parse.cpp ${VELDAR_ROOT}/app/host_keys.cpp
   ${VELDAR_ROOT}/app/window_layout.cpp)
 add_library(veldar_front STATIC ${VELDAR_FRONT_SOURCES})

@@ -1,6 +1,7 @@
 // The program in a web page: the machine is set up from the environment that the page's script
 // fills from the page's address, and runs the program with the canvas as its screen, or headless
 // from a script, showing the picture all the same.
+#include "app/front_run.h"
 #include "app/script_host.h"
 #include "game/entry.h"
 #include "pc/machine.h"
@@ -46,49 +47,41 @@ std::string page_message(const std::string& message) {
     return name + "=" + typed + message.substr(equals + 1 + shown.size());
 }
 
-bool page_load_script(ScriptHost& script, const std::string& name, std::string& error) {
-    std::ifstream in(PAGE_SCRIPT_TEXT, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return script.load_text(text.str(), name, error);
-}
-
-int page_run(int argc, char** argv) {
-    PcSettings settings;
-    std::string error;
-    if (!pc_settings_from_env(settings, error)) {
-        std::fprintf(stderr, "veldar: %s\n", page_message(error).c_str());
-        return SCRIPT_REFUSED_STATUS;
+// The page: its input and canvas, the settings named as its address names them, the script's
+// text fetched by the page.
+class PageFront : public FrontEnd {
+  public:
+    std::string settings_message(const std::string& text) override { return page_message(text); }
+    bool load_script(ScriptHost& script, const std::string& name, std::string& error) override {
+        std::ifstream in(PAGE_SCRIPT_TEXT, std::ios::binary);
+        std::stringstream text;
+        text << in.rdbuf();
+        return script.load_text(text.str(), name, error);
     }
-    std::string warning = pc_settings_warning(settings);
-    if (!warning.empty()) std::fprintf(stderr, "veldar: %s\n", page_message(warning).c_str());
-    pc_power_on(settings);
-    if (settings.script.empty()) {
-        PageHost host(nullptr);
+    int run_live(FrontProgram program, int argc, char** argv) override {
+        return run_on_page(nullptr, program, argc, argv);
+    }
+    int run_scripted(ScriptHost& script, FrontProgram program, int argc, char** argv) override {
+        return run_on_page(&script, program, argc, argv);
+    }
+
+  private:
+    // The picture is shown as it stands at the end, whatever was shown before.
+    static int run_on_page(ScriptHost* script, FrontProgram program, int argc, char** argv) {
+        PageHost host(script);
         pc_set_host(&host);
-        int status = pc_run_program(game_main, argc, argv);
+        int status = pc_run_program(program, argc, argv);
         host.show_now();
         pc_set_host(nullptr);
         return status;
     }
-    ScriptHost script;
-    if (!page_load_script(script, settings.script, error)) {
-        std::fprintf(stderr, "veldar: %s\n", error.c_str());
-        return SCRIPT_REFUSED_STATUS;
-    }
-    PageHost host(&script);
-    pc_set_host(&host);
-    int status = pc_run_program(game_main, argc, argv);
-    host.show_now();
-    status = script.finish(status);
-    pc_set_host(nullptr);
-    return status;
-}
+};
 
 } // namespace
 
 int main(int argc, char** argv) {
-    int status = page_run(argc, argv);
+    PageFront front;
+    int status = front_run(front, game_main, argc, argv);
     std::fflush(stdout);
     page_ended(status);
     return status;
