@@ -13,6 +13,29 @@
 constexpr int HOST_MOUSE_AWAY_MS = 55;
 constexpr uint32_t HOST_MOUSE_AWAY_HUNDREDTHS = 5;
 
+// The program's last look at the mouse (a read, or a rest at a prompt that reads it), as a host
+// keeps it: the input arrivals counted then, the host's own time and the virtual clock's; and
+// the buttons that the driver has been given since. Time is the host's time type.
+template <typename Time> struct HostMouseLook {
+    uint32_t arrivals = 0;
+    Time when{};
+    uint32_t virtual_time = 0;
+    uint8_t buttons = 0;
+
+    void look(uint32_t arrivals_now, Time now, uint32_t virtual_now) {
+        arrivals = arrivals_now;
+        when = now;
+        virtual_time = virtual_now;
+    }
+    // The program has done other things for longer than a tick (`tick` in the host's time) since.
+    template <typename Span> bool away(Time now, Span tick, uint32_t virtual_now) const {
+        constexpr uint32_t day = 24u * 60 * 60 * 100;
+        uint32_t moved = (virtual_now + day - virtual_time) % day;
+        return now - when > tick ||
+               (pc_settings.virtual_clock && moved > HOST_MOUSE_AWAY_HUNDREDTHS);
+    }
+};
+
 // Moves into `taken` what this poll takes from `waiting`. A button change reaches the driver
 // only when the program reads the mouse, one change per read, and the mouse input after it
 // waits for the next read: a quick click at a prompt reaches the program whole, and a press is

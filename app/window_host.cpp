@@ -56,7 +56,9 @@ void window_wake(WindowShared& shared) {
 WindowHost::WindowHost(WindowShared& shared)
     : shared_(shared), started_(Clock::now()), published_(started_),
       virtual_time_(pc_settings.clock_start % DAY), looked_at_(started_),
-      recording_(record_active()), mouse_looked_(started_), looked_virtual_time_(virtual_time_) {}
+      recording_(record_active()) {
+    mouse_.look(0, started_, virtual_time_);
+}
 
 void WindowHost::poll_input(PcPoll what) {
     publish(false);
@@ -68,9 +70,10 @@ void WindowHost::poll_input(PcPoll what) {
         std::lock_guard<std::mutex> hold(shared_.lock);
         seen_arrivals_ = shared_.arrivals;
         std::swap(shot, shared_.shot_wanted);
-        host_take_input(shared_.input, what, what == POLL_MOUSE && away_from_mouse(now),
-                        looked_arrivals_, buttons_, taken);
-        if (what == POLL_MOUSE) note_mouse_look(now);
+        bool away = mouse_.away(now, std::chrono::milliseconds(HOST_MOUSE_AWAY_MS), virtual_time_);
+        host_take_input(shared_.input, what, what == POLL_MOUSE && away, mouse_.arrivals,
+                        mouse_.buttons, taken);
+        if (what == POLL_MOUSE) mouse_.look(shared_.arrivals, now, virtual_time_);
     }
     // The picture of this poll, before its input, as a replay takes it.
     if (shot) save_shot();
@@ -87,22 +90,10 @@ void WindowHost::poll_input(PcPoll what) {
         case WindowInput::BUTTONS:
             if (recording_) record_buttons(in.buttons);
             pc_mouse_buttons(in.buttons);
-            buttons_ = in.buttons;
+            mouse_.buttons = in.buttons;
             break;
         }
     }
-}
-
-void WindowHost::note_mouse_look(Clock::time_point now) {
-    looked_arrivals_ = shared_.arrivals;
-    mouse_looked_ = now;
-    looked_virtual_time_ = virtual_time_;
-}
-
-bool WindowHost::away_from_mouse(Clock::time_point now) const {
-    uint32_t moved = (virtual_time_ + DAY - looked_virtual_time_) % DAY;
-    return now - mouse_looked_ > std::chrono::milliseconds(HOST_MOUSE_AWAY_MS) ||
-           (pc_settings.virtual_clock && moved > HOST_MOUSE_AWAY_HUNDREDTHS);
 }
 
 void WindowHost::save_shot() {
@@ -146,7 +137,8 @@ void WindowHost::idle(PcPoll what) {
         // Each arrival ends one rest: input that this poll does not take waits for its own.
         seen_arrivals_ = shared_.arrivals;
         // A rest at a prompt that reads the mouse watches it: a click that ends it is taken.
-        if (what == POLL_MOUSE || what == POLL_KEY_PEEK) note_mouse_look(Clock::now());
+        if (what == POLL_MOUSE || what == POLL_KEY_PEEK)
+            mouse_.look(shared_.arrivals, Clock::now(), virtual_time_);
     }
     // The program drew nothing while it rested.
     looked_at_ = Clock::now();

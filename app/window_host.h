@@ -2,6 +2,7 @@
 // the keyboard BIOS and the mouse driver, keeps the clock, and hands pictures to the window.
 #pragma once
 
+#include "app/host_input.h"
 #include "pc/machine.h"
 #include "pc/video.h"
 
@@ -69,10 +70,6 @@ class WindowHost : public PcHost {
     void note_change(std::chrono::steady_clock::time_point now);
     // Saves the picture as the scripted `shot` takes it, in the current folder.
     void save_shot();
-    // The program has looked at the mouse now. Call with `lock` held.
-    void note_mouse_look(std::chrono::steady_clock::time_point now);
-    // It has done other things for longer than a tick since its last look at the mouse.
-    bool away_from_mouse(std::chrono::steady_clock::time_point now) const;
 
     WindowShared& shared_;
     PcPicture rendered_;
@@ -88,10 +85,6 @@ class WindowHost : public PcHost {
     std::chrono::steady_clock::time_point changed_;
     uint32_t seen_arrivals_ = 0;
     bool recording_ = false;
-    // The program's last look at the mouse (a read, or a rest at a prompt that reads it): the
-    // arrivals then, the real time and the virtual clock's time; and the buttons it has seen.
-    uint32_t looked_arrivals_ = 0;
-    std::chrono::steady_clock::time_point mouse_looked_;
-    uint32_t looked_virtual_time_ = 0;
-    uint8_t buttons_ = 0;
+    // Looked at with `lock` held, as it counts the shared arrivals.
+    HostMouseLook<std::chrono::steady_clock::time_point> mouse_;
 };

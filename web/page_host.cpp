@@ -36,8 +36,9 @@ double ms_to_next_tick() {
 
 PageHost::PageHost(PcHost* script)
     : script_(script), started_(page_now()), presented_(started_), yielded_(started_),
-      virtual_time_(pc_settings.clock_start % DAY), yielded_virtual_time_(virtual_time_),
-      mouse_looked_(started_), looked_virtual_time_(virtual_time_) {}
+      virtual_time_(pc_settings.clock_start % DAY), yielded_virtual_time_(virtual_time_) {
+    mouse_.look(0, started_, virtual_time_);
+}
 
 void PageHost::poll_input(PcPoll what) {
     present(false);
@@ -49,9 +50,10 @@ void PageHost::poll_input(PcPoll what) {
     seen_arrivals_ = page_input_arrivals;
     double now = page_now();
     std::vector<PageInput> taken;
-    host_take_input(page_input, what, what == POLL_MOUSE && away_from_mouse(now), looked_arrivals_,
-                    buttons_, taken);
-    if (what == POLL_MOUSE) note_mouse_look(now);
+    bool away = mouse_.away(now, double(HOST_MOUSE_AWAY_MS), virtual_time_);
+    host_take_input(page_input, what, what == POLL_MOUSE && away, mouse_.arrivals, mouse_.buttons,
+                    taken);
+    if (what == POLL_MOUSE) mouse_.look(page_input_arrivals, now, virtual_time_);
     for (const PageInput& in : taken) {
         switch (in.kind) {
         case PageInput::KEY:
@@ -62,7 +64,7 @@ void PageHost::poll_input(PcPoll what) {
             break;
         case PageInput::BUTTONS:
             pc_mouse_buttons(in.buttons);
-            buttons_ = in.buttons;
+            mouse_.buttons = in.buttons;
             break;
         }
     }
@@ -88,19 +90,8 @@ void PageHost::idle(PcPoll what) {
     yielded_ = page_now();
     yielded_virtual_time_ = virtual_time_;
     // A rest at a prompt that reads the mouse watches it: a click that ends it is taken.
-    if (what == POLL_MOUSE || what == POLL_KEY_PEEK) note_mouse_look(yielded_);
-}
-
-void PageHost::note_mouse_look(double now) {
-    looked_arrivals_ = page_input_arrivals;
-    mouse_looked_ = now;
-    looked_virtual_time_ = virtual_time_;
-}
-
-bool PageHost::away_from_mouse(double now) const {
-    uint32_t moved = (virtual_time_ + DAY - looked_virtual_time_) % DAY;
-    return now - mouse_looked_ > HOST_MOUSE_AWAY_MS ||
-           (pc_settings.virtual_clock && moved > HOST_MOUSE_AWAY_HUNDREDTHS);
+    if (what == POLL_MOUSE || what == POLL_KEY_PEEK)
+        mouse_.look(page_input_arrivals, yielded_, virtual_time_);
 }
 
 uint32_t PageHost::time_of_day() {

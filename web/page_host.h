@@ -3,6 +3,7 @@
 // and lets the browser run whenever the program waits.
 #pragma once
 
+#include "app/host_input.h"
 #include "pc/machine.h"
 #include "pc/video.h"
 
@@ -44,10 +45,6 @@ class PageHost : public PcHost {
     void present(bool now_anyway, bool cursor_lit = false);
     // Hands the browser a turn if the program has kept it for a frame's time.
     void yield_if_due();
-    // The program has looked at the mouse now.
-    void note_mouse_look(double now);
-    // It has done other things for longer than a tick since its last look at the mouse.
-    bool away_from_mouse(double now) const;
 
     PcHost* script_;
     PcPicture picture_;
@@ -59,10 +56,5 @@ class PageHost : public PcHost {
     uint32_t virtual_time_ = 0;
     uint32_t yielded_virtual_time_ = 0; // the virtual clock's time at the last turn handed over
     uint32_t seen_arrivals_ = 0;
-    // The program's last look at the mouse (a read, or a rest at a prompt that reads it): the
-    // arrivals then, the page's clock and the virtual clock's time; and the buttons it has seen.
-    uint32_t looked_arrivals_ = 0;
-    double mouse_looked_ = 0;
-    uint32_t looked_virtual_time_ = 0;
-    uint8_t buttons_ = 0;
+    HostMouseLook<double> mouse_; // its time in milliseconds of the page's clock
 };

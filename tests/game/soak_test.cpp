@@ -208,8 +208,7 @@ class SoakHost : public ScriptHost {
     int16_t started = 0; // games begun
     long polls = 0, checks = 0, turns = 0, most_polls = 0;
     std::array<int16_t, POINT_COUNT + 4> last{};
-    bool in_clock_read = false; // the watch is at a read of the clock, not at a poll
-    PcPicture picture;          // the screen as the fault was found
+    PcPicture picture; // the screen as the fault was found
     // How the games ended: the human blocked, the computer blocked, a seventh piece lost by the
     // human, by the computer, a resignation, a draw.
     std::array<long, 6> endings{};
@@ -224,18 +223,17 @@ class SoakHost : public ScriptHost {
     }
 
     void poll_input(PcPoll what) override {
-        watch(!dragged_sprite);
+        watch(!dragged_sprite, false);
         ScriptHost::poll_input(what);
     }
     uint32_t time_of_day() override {
-        in_clock_read = true;
-        watch(player_pieces_at_rest());
-        in_clock_read = false;
+        watch(player_pieces_at_rest(), true);
         return ScriptHost::time_of_day();
     }
 
   private:
-    void watch(bool at_rest) {
+    // at_rest: no piece on its way; clock_read: at a read of the clock, not at a poll.
+    void watch(bool at_rest, bool clock_read) {
         if (!failure.empty()) return;
         if (started && started == games_played && classified < started) classify();
         if (started != games_played + 1 && fresh_game())
@@ -256,7 +254,7 @@ class SoakHost : public ScriptHost {
         if (now != last) ++turns, last = now;
         wrong = player_table_mismatch();
         if (!wrong.empty()) fail(wrong);
-        if (in_clock_read) wrong = player_panel_mismatch();
+        if (clock_read) wrong = player_panel_mismatch();
         if (!wrong.empty()) fail(wrong);
     }
     // The game just counted, as it ended.

@@ -48,9 +48,6 @@ for _ in $(seq 50); do
 done
 [ "$(board_colour resized)" = "00AA00" ] || fail "the resized window does not show the table"
 
-kill -TERM "$(xdotool getwindowpid "$wid")"
-status=0
-wait "$app" || status=$?
-app=""
+window_close
 [ "$status" -eq 0 ] || fail "closed during the think, the program ended with status $status"
 echo "game window test: the table stays live through the computer's think, and closing ends it"

@@ -54,10 +54,7 @@ step 2 y
 step 2 Return
 step 1 Return
 step 1
-kill -TERM "$(xdotool getwindowpid "$wid")"
-status=0
-wait "$app" || status=$?
-app=""
+window_close
 [ "$status" -eq 0 ] || fail "the recorded session ended with status $status"
 [ ! -s "$work/err" ] || fail "the recorded session complained"
 [ "$(ls "$out/window" | wc -l)" -eq "$shots" ] || fail "the window saved $(ls "$out/window")"

@@ -88,10 +88,7 @@ for _ in $(seq 200); do
 done
 [ "$title" = "Nine Men's Morris: saved $out/window/veldar-0001.png" ] ||
     fail "the title says \"$title\""
-kill -TERM "$(xdotool getwindowpid "$wid")"
-status=0
-wait "$app" || status=$?
-app=""
+window_close
 [ "$status" -eq 0 ] || fail "the recorded session ended with status $status"
 [ ! -s "$work/err" ] || fail "the recorded session complained"
 [ -s "$out/window/veldar-0001.png" ] || fail "the screenshot key saved nothing"
@@ -121,10 +118,7 @@ VELDAR_RECORD=/dev/full timeout -k 5 60 "$demo" >"$work/out" 2>"$work/err" &
 app=$!
 window_find "no window appeared for the recording into /dev/full"
 sleep 1
-kill -TERM "$(xdotool getwindowpid "$wid")"
-status=0
-wait "$app" || status=$?
-app=""
+window_close
 [ "$status" -eq 4 ] || fail "the recording into /dev/full ended with status $status"
 [ "$(cat "$work/err")" = "veldar: the recording /dev/full could not be written: No space left on device" ] ||
     fail "the recording into /dev/full said $(cat "$work/err")"

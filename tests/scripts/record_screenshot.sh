@@ -54,9 +54,8 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 [ "$title" = "Nine Men's Morris" ] || fail "the title still says \"$title\""
-kill -TERM "$(xdotool getwindowpid "$wid")"
-wait "$app" || fail "the window's program ended with status $?"
-app=""
+window_close
+[ "$status" -eq 0 ] || fail "the window's program ended with status $status"
 
 [ "$(/usr/bin/identify -format '%w x %h' "$out/window/veldar-0001.png")" = "720 x 348" ] ||
     fail "the screenshot is not 720 x 348"

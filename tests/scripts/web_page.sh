@@ -13,11 +13,7 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 out=$(test_output web_page)
 need_tools emcmake chromium python3 /usr/bin/convert /usr/bin/compare
 
-# The page is built as strictly as the native build it is tested with.
-werror=$(sed -n 's/^VELDAR_WERROR:BOOL=//p' "$build/CMakeCache.txt")
-VELDAR_JOBS=2 "$root/tools/build-web" "$build/web" -DVELDAR_WERROR="${werror:-OFF}" \
-  >"$out/build.log" 2>&1 ||
-  fail "the page does not build: $(tail -20 "$out/build.log")"
+build_page "$out/build.log"
 site=$out/site
 mkdir -p "$site"
 for file in index.html page.js page.css veldar.js veldar.wasm; do

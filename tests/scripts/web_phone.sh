@@ -21,11 +21,7 @@ export NODE_PATH=$root/tools/browser/node_modules
 [ -d "$NODE_PATH/playwright-core" ] ||
   fail "playwright-core is missing: run tools/install-deps --tests"
 
-# The page is built as strictly as the native build it is tested with.
-werror=$(sed -n 's/^VELDAR_WERROR:BOOL=//p' "$build/CMakeCache.txt")
-VELDAR_JOBS=2 "$root/tools/build-web" "$build/web" -DVELDAR_WERROR="${werror:-OFF}" \
-  >"$out/build.log" 2>&1 ||
-  fail "the page does not build: $(tail -20 "$out/build.log")"
+build_page "$out/build.log"
 site=$out/site
 mkdir -p "$site"
 for file in "$build"/web/page/*; do

@@ -322,14 +322,11 @@ timeout -k 5 60 "$demo" busy >"$log" 2>"$err" &
 app=$!
 window_find "the busy demo showed no window"
 expect "busy"
-# SDL takes the signal as the desktop's request to quit, the same as closing the window.
-kill -TERM "$(xdotool getwindowpid "$wid")"
-status=0
-wait "$app" || status=$?
-app=""
+window_close
 [ "$status" -eq 0 ] || fail "the busy demo, closed, ended with status $status"
-# Last, the same under a window manager, which draws a frame around the window: once it has run
-# on this server, keys from xdotool no longer always reach a window.
+
+# Alt+Enter under a window manager, which draws a frame around the window; last, so that the
+# manager stays out of the way of everything before.
 openbox >"$work/openbox.log" 2>&1 &
 wm=$!
 timeout 10 sh -c 'until xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; do
@@ -338,12 +335,7 @@ start_demo "$demo"
 expect "mouse driver ffff"
 expect "ready"
 fullscreen_and_back "openbox"
-# The demo is ended as closing its window ends it: on this server a key sent just after the
-# window manager's switch back does not always reach it.
-kill -TERM "$(xdotool getwindowpid "$wid")"
-status=0
-wait "$app" || status=$?
-app=""
+window_close
 [ "$status" -eq 0 ] || fail "openbox: the demo ended with status $status when its window closed"
 kill "$wm"
 wait "$wm" 2>/dev/null || true

@@ -209,9 +209,7 @@ window_run() {
         return 0
     fi
     kill -0 "$app" 2>/dev/null || fail "$name: the program ended early"
-    kill -TERM "$(xdotool getwindowpid "$wid")"
-    wait "$app" || status=$?
-    app=""
+    window_close
     [ "$status" -eq 0 ] || fail "$name: closed, the program ended with status $status"
 }
 

@@ -34,9 +34,7 @@ for size in "1 1" "1 200" "200 1" "2 2"; do
     kill -0 "$app" 2>/dev/null || fail "the program ended at a window of $WIDTH x $HEIGHT"
 done
 # A window of one pixel takes no key from xdotool: it is ended as closing it would.
-kill -TERM "$(xdotool getwindowpid "$wid")"
-status=0
-wait "$app" || status=$?
+window_close
 [ "$status" -eq 0 ] || fail "the program ended with status $status"
 grep -q '^mouse .* 1$' "$work/out" || fail "the program saw no click: $(cat "$work/out")"
 echo "tiny window test: the program went on at every size down to 1 x 1"

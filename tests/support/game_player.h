@@ -65,6 +65,14 @@ inline uint16_t player_char_key(char ch) {
     return shifted ? key->shift : key->plain;
 }
 
+// Whether the shown pointer may cover the pixel: the cross reaches its half-sizes around the hot
+// spot, the arrow its size below-right.
+inline bool player_pointer_may_cover(int16_t row, int16_t col) {
+    int dr = row - pointer_row, dc = col - pointer_col;
+    return pointer_shown && dr >= -pointer_height && dr <= pointer_height && dc >= -pointer_width &&
+           dc <= pointer_width;
+}
+
 // Each side's pieces on the board, in hand and captured make nine, the stores hold as many
 // sprites as the counters say, and each point shows what Board holds there. Empty if all is
 // well, else what is wrong. The pixels are read only where the pointer cannot cover them.
@@ -84,11 +92,7 @@ inline std::string player_table_mismatch() {
     for (Point p = 0; p < POINT_COUNT; ++p) {
         const Sprite* s = piece_stacks[p];
         int16_t pixel = gfx_get_pixel(point_centre_row[p], point_centre_col[p]);
-        // The cross reaches its half-sizes around the hot spot, the arrow its size below-right.
-        int16_t dr = static_cast<int16_t>(point_centre_row[p] - pointer_row);
-        int16_t dc = static_cast<int16_t>(point_centre_col[p] - pointer_col);
-        bool covered = pointer_shown && dr >= -pointer_height && dr <= pointer_height &&
-                       dc >= -pointer_width && dc <= pointer_width;
+        bool covered = player_pointer_may_cover(point_centre_row[p], point_centre_col[p]);
         if (Board[p] == 0) {
             if (s) out << "a sprite on empty point " << p << "; ";
             if (!covered && pixel != colour_scheme.point_hole_fill)
@@ -121,10 +125,8 @@ inline std::string player_panel_mismatch() {
     auto bottom = static_cast<int16_t>(panel_row_top[PANEL_ROWS - 1] + cell_height - 1);
     for (int16_t row = top; row <= bottom; ++row)
         for (int16_t col = static_cast<int16_t>(board_width + 1); col < screen_width; ++col) {
-            bool covered = pointer_shown && row >= pointer_row - pointer_height &&
-                           row <= pointer_row + pointer_height &&
-                           col >= pointer_col - pointer_width && col <= pointer_col + pointer_width;
-            if (!covered && gfx_get_pixel(row, col) != colour_scheme.background)
+            if (!player_pointer_may_cover(row, col) &&
+                gfx_get_pixel(row, col) != colour_scheme.background)
                 return "the panel shows colour " + std::to_string(gfx_get_pixel(row, col)) +
                        " at " + std::to_string(row) + "," + std::to_string(col) +
                        " in the computer's turn; ";

@@ -47,3 +47,12 @@ test_output() {
   local dir=${VELDAR_TEST_OUTPUT:-$build/test-output}/$1
   rm -rf "$dir" && mkdir -p "$dir" && (cd "$dir" && pwd)
 }
+
+# build_page LOG: the web page built into $build/web/page, as strictly as the native build in
+# $build that it is tested with; what the build printed goes to LOG.
+build_page() {
+  local werror
+  werror=$(sed -n 's/^VELDAR_WERROR:BOOL=//p' "$build/CMakeCache.txt")
+  VELDAR_JOBS=2 "$(dirname "${BASH_SOURCE[0]}")/../../../tools/build-web" "$build/web" \
+    -DVELDAR_WERROR="${werror:-OFF}" >"$1" 2>&1 || fail "the page does not build: $(tail -20 "$1")"
+}

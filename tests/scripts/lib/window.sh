@@ -51,3 +51,13 @@ window_find() {
   done
   fail "${1:-no window appeared}"
 }
+
+# window_close: ends the program of window $wid (started as $app) as closing its window does, SDL
+# taking the signal as the desktop's request to quit, and leaves its exit status in $status.
+# shellcheck disable=SC2034 # $status is the caller's to read
+window_close() {
+  kill -TERM "$(xdotool getwindowpid "$wid")"
+  status=0
+  wait "$app" || status=$?
+  app=""
+}
