@@ -5,7 +5,7 @@
 // made the golden with tools/update-goldens.
 #include "machine_fixture.h"
 
-#include "app/png_write.h"
+#include "script/png_write.h"
 #include "gfx/font.h"
 #include "gfx/gfx.h"
 #include "gfx/text.h"

@@ -1,7 +1,7 @@
 // Pictures of the two-colour and Hercules screens as their monitors show them, written as PNGs
 // and pinned to their goldens: pages of lines, fills and images, of shapes, of text and of both
 // bitmap fonts.
-#include "app/png_write.h"
+#include "script/png_write.h"
 #include "gfx/gfx.h"
 #include "gfx/shapes.h"
 #include "gfx/text.h"

@@ -4,7 +4,7 @@
 #include "golden.h"
 #include "video_fixture.h"
 
-#include "app/png_write.h"
+#include "script/png_write.h"
 #include "pc/machine.h"
 #include "pc/video.h"
 #include "test_paths.h"

@@ -3,9 +3,9 @@
 // interlude screens, the table restored (a key to leave it), then the exit screen in text mode.
 // The program's own start-up reads the options: M forces the two-colour mode, I the same
 // inverted, K the keyboard.
-#include "app/run.h"
-#include "game/board.h"
-#include "game/entry.h"
+#include "window/run.h"
+#include "board/board.h"
+#include "program/entry.h"
 #include "gfx/gfx.h"
 #include "input/keyboard.h"
 #include "screens/exit_screen.h"

@@ -3,8 +3,8 @@
 // program's waits one after the other, each ended by a key: a key or a click with the arrow
 // shown, yes or no, and a key in text mode 3 with the cursor blinking. It says on standard output
 // which of them it is in. The first argument is the number of slides (20 unless given).
-#include "app/run.h"
-#include "game/entry.h"
+#include "window/run.h"
+#include "program/entry.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
 #include "input/pointer.h"

@@ -2,8 +2,8 @@
 // game, a player host that plays game records, and positions put on Board and the screen.
 #pragma once
 
-#include "game/entry.h"
-#include "game/game.h"
+#include "program/entry.h"
+#include "program/game.h"
 #include "game_player.h"
 #include "gfx/gfx.h"
 #include "input/mouse.h"

@@ -19,10 +19,10 @@
 // comes up.
 #pragma once
 
-#include "app/png_write.h"
-#include "game/board.h"
-#include "game/game.h"
-#include "game/human.h"
+#include "script/png_write.h"
+#include "board/board.h"
+#include "program/game.h"
+#include "human/human.h"
 #include "gfx/gfx.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"

@@ -2,7 +2,7 @@
 // straight from the emulated planes, so the drawing is checked on what the adapter holds.
 #pragma once
 
-#include "app/png_write.h"
+#include "script/png_write.h"
 #include "gfx/gfx.h"
 #include "machine_fixture.h"
 #include "pc/video.h"

@@ -3,11 +3,11 @@
 // run at the moments the turn waits for the script's next line.
 #pragma once
 
-#include "app/png_write.h"
-#include "app/script_host.h"
-#include "game/board.h"
-#include "game/entry.h"
-#include "game/human.h"
+#include "script/png_write.h"
+#include "script/script_host.h"
+#include "board/board.h"
+#include "program/entry.h"
+#include "human/human.h"
 #include "gfx/gfx.h"
 #include "input/mouse.h"
 #include "input/pointer.h"
