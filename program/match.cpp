@@ -1,8 +1,8 @@
 #include "program/entry.h"
 
-#include "program/game.h"
 #include "input/mouse.h"
 #include "input/wait.h"
+#include "program/game.h"
 #include "screens/interlude.h"
 #include "table/menu.h"
 #include "table/panel.h"

@@ -1,11 +1,11 @@
 #include "script/script_host.h"
 
-#include "script/png_write.h"
-#include "script/record.h"
 #include "pc/key_table.h"
 #include "pc/pc.h"
 #include "pc/quote.h"
 #include "pc/video.h"
+#include "script/png_write.h"
+#include "script/record.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -7,8 +7,8 @@
 // once, for users, in README.md under "Scripted headless runs"; a change here goes there too.
 #pragma once
 
-#include "script/exit_status.h"
 #include "pc/machine.h"
+#include "script/exit_status.h"
 
 #include <istream>
 #include <memory>

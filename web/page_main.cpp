@@ -2,10 +2,10 @@
 // fills from the page's address, and runs the program with the canvas as its screen, or headless
 // from a script, showing the picture all the same.
 #include "front/front_run.h"
-#include "script/script_host.h"
-#include "program/entry.h"
 #include "pc/machine.h"
 #include "pc/quote.h"
+#include "program/entry.h"
+#include "script/script_host.h"
 #include "web/page_host.h"
 #include "web/page_screen.h"
 

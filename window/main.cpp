@@ -1,5 +1,5 @@
-#include "window/run.h"
 #include "program/entry.h"
+#include "window/run.h"
 
 int main(int argc, char** argv) {
     return veldar_run(game_main, argc, argv);

@@ -1,10 +1,10 @@
 #include "window/run.h"
 
-#include "script/exit_status.h"
 #include "front/front_run.h"
+#include "pc/machine.h"
+#include "script/exit_status.h"
 #include "script/record.h"
 #include "window/window.h"
-#include "pc/machine.h"
 
 #include <cstdio>
 #include <string>

@@ -1,12 +1,12 @@
 #include "window/window.h"
 
+#include "front/window_layout.h"
 #include "script/exit_status.h"
 #include "script/record.h"
 #include "window/window_canvas.h"
 #include "window/window_fullscreen.h"
 #include "window/window_host.h"
 #include "window/window_keys.h"
-#include "front/window_layout.h"
 #include "window/window_probe.h"
 
 #include <SDL.h>

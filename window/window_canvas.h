@@ -4,8 +4,8 @@
 #pragma once
 
 #include "front/window_layout.h"
-#include "window/window_scale.h"
 #include "pc/video.h"
+#include "window/window_scale.h"
 
 #include <SDL.h>
 

@@ -1,9 +1,9 @@
 #include "machine_fixture.h"
 
-#include "program/entry.h"
 #include "input/mouse.h"
 #include "input/pointer.h"
 #include "pc/video.h"
+#include "program/entry.h"
 #include "table/colours.h"
 
 #include <string>

@@ -2,13 +2,13 @@
 // exit screen: each must use its script to the end and leave the program with status 0, the
 // final score that its header gives, the last score screen as in its golden picture and the
 // letters typed on the exit screen's form. Each runs in a process of its own, as the program does.
-#include "script/script_host.h"
-#include "program/entry.h"
-#include "program/game.h"
 #include "golden.h"
 #include "own_process.h"
 #include "pc/machine.h"
 #include "pc/video.h"
+#include "program/entry.h"
+#include "program/game.h"
+#include "script/script_host.h"
 #include "table/panel.h"
 #include "test_paths.h"
 

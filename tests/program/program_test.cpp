@@ -2,9 +2,9 @@
 #include "machine_fixture.h"
 
 #include "board/board.h"
+#include "pc/video.h"
 #include "program/entry.h"
 #include "program/game.h"
-#include "pc/video.h"
 #include "table/colours.h"
 #include "table/layout.h"
 #include "table/panel.h"

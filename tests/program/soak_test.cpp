@@ -9,12 +9,12 @@
 // over the modes, from VELDAR_SOAK_SEED). A failure names the seed, the run and the game, and
 // writes the run's script so that build/veldar replays it; VELDAR_SOAK_ONLY=SEED runs that one
 // run again, with its checks.
-#include "script/script_host.h"
+#include "game_player.h"
+#include "human/human.h"
+#include "own_process.h"
 #include "program/entry.h"
 #include "program/game.h"
-#include "human/human.h"
-#include "game_player.h"
-#include "own_process.h"
+#include "script/script_host.h"
 #include "test_paths.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,10 @@
 #include "machine_fixture.h"
 
-#include "script/record.h"
 #include "input/clock.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
 #include "pc/pc.h"
+#include "script/record.h"
 #include "test_paths.h"
 
 #include <fcntl.h>

@@ -3,16 +3,16 @@
 // run at the moments the turn waits for the script's next line.
 #pragma once
 
-#include "script/png_write.h"
-#include "script/script_host.h"
 #include "board/board.h"
-#include "program/entry.h"
-#include "human/human.h"
 #include "gfx/gfx.h"
+#include "human/human.h"
 #include "input/mouse.h"
 #include "input/pointer.h"
 #include "pc/machine.h"
 #include "pc/video.h"
+#include "program/entry.h"
+#include "script/png_write.h"
+#include "script/script_host.h"
 #include "table/colours.h"
 #include "table/layout.h"
 #include "table/marks.h"

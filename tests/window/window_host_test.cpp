@@ -1,11 +1,11 @@
 #include "window/window_host.h"
 
-#include "script/png_write.h"
-#include "script/record.h"
-#include "script/script_host.h"
 #include "gfx/gfx.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
+#include "script/png_write.h"
+#include "script/record.h"
+#include "script/script_host.h"
 
 #include <gtest/gtest.h>
 
