@@ -69,6 +69,7 @@ void pc_power_on(const PcSettings& settings) {
     keyboard_power_on();
     mouse_power_on();
     dos_power_on();
+    debug_port_power_on();
 }
 
 void machine_screen_needed() {

@@ -13,10 +13,13 @@ constexpr uint32_t PROGRAM_BYTES = 64 * 1024;
 void keyboard_power_on();
 void mouse_power_on();
 void dos_power_on();
+void debug_port_power_on();
 
 void keyboard_bios(PcRegs& regs);
 void mouse_driver(PcRegs& regs);
 void dos_services(PcRegs& regs);
+// A byte written to the debug port: each line the program ends there goes to the host.
+void debug_port_out(uint8_t value);
 
 // Tells the host, once per power-on, that the program has begun to use the screen or the keyboard.
 void machine_screen_needed();

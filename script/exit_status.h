@@ -9,3 +9,5 @@ constexpr int SCRIPT_REFUSED_STATUS = 2;
 constexpr int SCRIPT_ENDED_STATUS = 3;
 // A picture, a text screen or the recording could not be written.
 constexpr int SCRIPT_OUTPUT_FAILED_STATUS = 4;
+// An `expect-said` found the program had not said its words.
+constexpr int SCRIPT_UNSAID_STATUS = 5;

@@ -162,6 +162,12 @@ ScriptLine script_parse_line(std::string_view line, ScriptCommand& c, std::strin
                 return bad("a file name may not hold the control character " +
                            pc_quote(std::string_view(&ch, 1)));
         c.text = rest;
+    } else if (verb == "expect-said") {
+        c.kind = ScriptCommand::SAID;
+        // The words in double quotes, as the error messages quote them.
+        if (rest.size() < 2 || rest.front() != '"' || rest.back() != '"')
+            return bad("expect-said needs the words in double quotes");
+        c.text = rest.substr(1, rest.size() - 2);
     } else if (verb == "close") {
         c.kind = ScriptCommand::CLOSE;
         if (!rest.empty()) return bad("close takes nothing after it");

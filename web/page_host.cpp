@@ -110,6 +110,11 @@ void PageHost::screen_needed() {
     screen_needed_ = true;
 }
 
+void PageHost::said(const std::string& line) {
+    if (script_) script_->said(line);
+    page_say(line);
+}
+
 void PageHost::present(bool now_anyway, bool cursor_lit) {
     if (!screen_needed_) return;
     double now = page_now();

@@ -14,6 +14,7 @@ EM_JS(void, page_keep_js, (const char* name), { Module.pageKeep(UTF8ToString(nam
 EM_ASYNC_JS(void, page_rest_js, (double ms, int until_input),
             { await Module.pageRest(ms, until_input); });
 EM_JS(void, page_ended_js, (int status), { Module.pageEnded(status); });
+EM_JS(void, page_say_js, (const char* line), { Module.pageSay(UTF8ToString(line)); });
 
 namespace {
 
@@ -53,6 +54,10 @@ void page_rest(double ms, bool until_input) {
 
 double page_now() {
     return emscripten_get_now();
+}
+
+void page_say(const std::string& line) {
+    page_say_js(line.c_str());
 }
 
 void page_ended(int status) {

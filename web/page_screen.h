@@ -16,5 +16,7 @@ void page_keep_canvas(const std::string& name);
 void page_rest(double ms, bool until_input);
 // Milliseconds of the page's monotonic clock.
 double page_now();
+// A line the program said for a listener: the page's live region reads it out.
+void page_say(const std::string& line);
 // The program has ended with this status.
 void page_ended(int status);
