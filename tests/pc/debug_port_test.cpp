@@ -36,8 +36,7 @@ TEST_F(DebugPortTest, EachLineEndHandsOnALineWithoutItsCarriageReturn) {
     write("You: a1 to a4\r\nComputer");
     EXPECT_EQ(listener.lines, std::vector<std::string>{"You: a1 to a4"});
     write(" takes d2\n\n");
-    EXPECT_EQ(listener.lines,
-              (std::vector<std::string>{"You: a1 to a4", "Computer takes d2", ""}));
+    EXPECT_EQ(listener.lines, (std::vector<std::string>{"You: a1 to a4", "Computer takes d2", ""}));
     EXPECT_EQ(pc_inb(PC_DEBUG_PORT), 0xFF);
 }
 
