@@ -7,14 +7,14 @@
 #include <cstring>
 
 void speech_say(const char* format, ...) {
-    char text[512];
+    char text[SPEECH_LINE_BYTES];
     va_list args;
     va_start(args, format);
     std::vsnprintf(text, sizeof text, format, args);
     va_end(args);
     bool blank = false, any = false;
     for (const char* c = text; *c; ++c) {
-        if (*c == ' ' || *c == '/') {
+        if (*c == ' ' || *c == '/' || (*c > 0 && *c < ' ')) {
             blank = any;
             continue;
         }

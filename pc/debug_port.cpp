@@ -9,7 +9,7 @@ std::string line;
 
 // A line longer than this is handed on in pieces, so that a program that never ends its lines
 // cannot fill the memory.
-constexpr size_t LONGEST_LINE = 1024;
+constexpr size_t LONGEST_LINE = 4096;
 
 void debug_port_hand_on() {
     if (PcHost* host = pc_host()) host->said(line);

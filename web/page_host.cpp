@@ -9,6 +9,7 @@
 
 std::deque<PageInput> page_input;
 uint32_t page_input_arrivals = 0;
+PagePark page_park;
 
 namespace {
 
@@ -71,6 +72,11 @@ void PageHost::poll_input(PcPoll what) {
 }
 
 void PageHost::idle(PcPoll what) {
+    if (page_park.pending && what == POLL_MOUSE && !script_) {
+        page_park.pending = false;
+        page_input.push_back(
+            {PageInput::PLACE, 0, page_park.row, page_park.col, 0, ++page_input_arrivals});
+    }
     present(true);
     if (script_) {
         script_->idle(what);
@@ -128,7 +134,7 @@ void PageHost::present(bool now_anyway, bool cursor_lit) {
     generation_ = video_generation();
     cursor_visible_ = cursor_visible;
     video_picture(picture_, cursor_visible);
-    page_show(picture_);
+    page_show(picture_, text_mode_shown() != 0);
     ever_presented_ = true;
     presented_ = now;
 }

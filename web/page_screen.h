@@ -6,8 +6,9 @@
 
 #include <string>
 
-// Draws the picture on the canvas, with the border around it.
-void page_show(const PcPicture& picture);
+// Draws the picture on the canvas, with the border around it; `text`: a text mode shows it, where
+// the page takes the phone's own keyboard.
+void page_show(const PcPicture& picture, bool text);
 // Draws these 0x00RRGGBB pixels on the canvas, leaving the border as it is.
 void page_show_pixels(int width, int height, const uint32_t* pixels);
 // Keeps the canvas as it now stands as the picture named `name`, for whoever drives the page.

@@ -41,10 +41,10 @@ TEST_F(DebugPortTest, EachLineEndHandsOnALineWithoutItsCarriageReturn) {
 }
 
 TEST_F(DebugPortTest, ALineNeverEndedComesInPieces) {
-    write(std::string(2500, 'x'));
+    write(std::string(9000, 'x'));
     ASSERT_EQ(listener.lines.size(), 2u);
-    EXPECT_EQ(listener.lines[0], std::string(1024, 'x'));
-    EXPECT_EQ(listener.lines[1], std::string(1024, 'x'));
+    EXPECT_EQ(listener.lines[0], std::string(4096, 'x'));
+    EXPECT_EQ(listener.lines[1], std::string(4096, 'x'));
 }
 
 // What a half-written line left before the power went is gone after it.

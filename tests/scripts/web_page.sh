@@ -174,14 +174,14 @@ page_says() {
 }
 page_says bad_adapter "index.html?adapter=foo" "veldar: adapter=foo: expected vga, vga-mono, ega, \
 cga, hercules, mda or none; a colour and a monochrome card joined by +
-The program has ended (exit status 2)."
+The program has ended with status 2."
 printf 'key n\njump\n' >"$site/bad.script"
 page_says bad_script "index.html?script=bad.script" "veldar: bad.script line 2: \"jump\": unknown \
 command
-The program has ended (exit status 2)."
+The program has ended with status 2."
 page_says deep_step "index.html?script=bad.script&clock_step=1" "veldar: clock_step=1: the \
 virtual clock hardly moves while the computer thinks, so its search runs deep, to depth 20, and a \
 move may take many minutes
 veldar: bad.script line 2: \"jump\": unknown command
-The program has ended (exit status 2)."
+The program has ended with status 2."
 echo "web page: every canvas as the native run's pictures"
