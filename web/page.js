@@ -34,6 +34,8 @@
   let buttons = 0;
   let failure = null;
   let textShown = false;
+  // Where a finger went down, while it has not moved since.
+  let tapAt = null;
   // A touch screen shows the keys: one whose main pointer is a finger, or any once touched.
   const coarse = matchMedia('(pointer: coarse)');
   let touched = false;
@@ -170,10 +172,16 @@
       buttons = event.buttons & 7;
       Module._page_mouse_buttons(buttons);
     }
-    // A finger let go leaves no pointer over the picture: it is parked at the picture's right
-    // edge, beside every box, so that nothing stays lit under it.
-    if (event.pointerType === 'touch' && buttons === 0 && event.type !== 'pointermove')
-      Module._page_mouse_park(row, source.width - 1);
+    // A finger that taps and lets go leaves no pointer over the picture: it is parked at the
+    // picture's right edge, beside every box, so that nothing stays lit under it. (A drag ends
+    // on the board, where nothing lights up.)
+    if (event.pointerType === 'touch') {
+      if (event.type === 'pointerdown') tapAt = [row, col];
+      if (event.type === 'pointermove' && tapAt && (tapAt[0] !== row || tapAt[1] !== col))
+        tapAt = null;
+      if (buttons === 0 && event.type !== 'pointermove' && tapAt)
+        Module._page_mouse_place(row, source.width - 1);
+    }
     if (event.type === 'pointerdown') {
       // On a text screen a finger brings up the phone's keyboard.
       if (event.pointerType === 'touch' && textShown) typing.focus();

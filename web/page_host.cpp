@@ -9,7 +9,6 @@
 
 std::deque<PageInput> page_input;
 uint32_t page_input_arrivals = 0;
-PagePark page_park;
 
 namespace {
 
@@ -72,11 +71,6 @@ void PageHost::poll_input(PcPoll what) {
 }
 
 void PageHost::idle(PcPoll what) {
-    if (page_park.pending && what == POLL_MOUSE && !script_) {
-        page_park.pending = false;
-        page_input.push_back(
-            {PageInput::PLACE, 0, page_park.row, page_park.col, 0, ++page_input_arrivals});
-    }
     present(true);
     if (script_) {
         script_->idle(what);

@@ -25,15 +25,6 @@ struct PageInput {
 extern std::deque<PageInput> page_input;
 extern uint32_t page_input_arrivals;
 
-// Where a finger let go parks the pointer, beside every box: it moves there when the program
-// next rests waiting for the mouse, after whatever it does with the release; a move of the
-// pointer before that calls it off.
-struct PagePark {
-    bool pending = false;
-    int16_t row = 0, col = 0;
-};
-extern PagePark page_park;
-
 class PageHost : public PcHost {
   public:
     // With a script host, input and the clock come from it and the picture is shown as a

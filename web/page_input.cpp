@@ -29,13 +29,8 @@ EMSCRIPTEN_KEEPALIVE int page_key(const char* code, int marked, int modifiers) {
 }
 
 EMSCRIPTEN_KEEPALIVE void page_mouse_place(int row, int col) {
-    page_park.pending = false;
     page_input.push_back({PageInput::PLACE, 0, static_cast<int16_t>(row), static_cast<int16_t>(col),
                           0, ++page_input_arrivals});
-}
-
-EMSCRIPTEN_KEEPALIVE void page_mouse_park(int row, int col) {
-    page_park = {true, static_cast<int16_t>(row), static_cast<int16_t>(col)};
 }
 
 EMSCRIPTEN_KEEPALIVE void page_mouse_buttons(int buttons) {

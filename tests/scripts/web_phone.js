@@ -11,9 +11,9 @@
 // A finger cannot hover: it touches the picture where the mouse's button is pressed, moves only
 // while it is down, and types only the on-screen keys. So a mouse script is played by touch as
 // its presses, drags and releases, each press where the mouse last went; `touch-script` writes
-// the script that a native run plays to the same pictures. A finger let go leaves the pointer
-// parked at the picture's right edge, in the row where it let go (PARK_COL of the 640 columns
-// that the phone phases' pictures have).
+// the script that a native run plays to the same pictures. A finger that taps and lets go
+// leaves the pointer parked at the picture's right edge, in the row where it let go (PARK_COL of
+// the 640 columns that the phone phases' pictures have).
 'use strict';
 const fs = require('fs');
 const http = require('http');
@@ -48,11 +48,13 @@ function forTouch(given) {
   const native = [];
   let point = [0, 0];
   let held = false;
+  let tapped = false; // the finger has not moved since it went down
   for (const line of given) {
     const [command, ...words] = line.split(/\s+/);
     const numbers = words.map(Number);
     switch (command) {
     case 'mouse':
+      if (held && (numbers[0] !== point[0] || numbers[1] !== point[1])) tapped = false;
       point = numbers;
       if (held) {
         actions.push({ touch: 'touchMove', point });
@@ -65,7 +67,8 @@ function forTouch(given) {
       held = command === 'press';
       actions.push({ touch: held ? 'touchStart' : 'touchEnd', point });
       native.push(...(held ? ['mouse ' + point.join(' '), 'press']
-                            : ['release', 'mouse ' + point[0] + ' ' + PARK_COL]));
+                    : ['release', ...(tapped ? ['mouse ' + point[0] + ' ' + PARK_COL] : [])]));
+      tapped = held;
       break;
     case 'click':
       point = numbers;
