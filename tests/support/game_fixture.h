@@ -4,8 +4,12 @@
 
 #include "game_player.h"
 #include "gfx/gfx.h"
+#include "human/human.h"
+#include "input/keyboard.h"
 #include "input/mouse.h"
 #include "input/pointer.h"
+#include "pc/key_table.h"
+#include "pc/video.h"
 #include "program/entry.h"
 #include "program/game.h"
 #include "table/colours.h"
