@@ -1,6 +1,7 @@
 #include "script/record.h"
 
 #include "pc/quote.h"
+#include "script/script_limits.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -70,6 +71,8 @@ std::string record_run_line() {
 template <typename... Args> void record_line(const char* format, Args... args) {
     std::lock_guard<std::mutex> hold(record_lock);
     if (record_fd < 0) return;
+    // A poll past what `at` can name could not be replayed: the recording is too long.
+    if (record_polls > SCRIPT_POLL_LIMIT && record_errno == 0) record_errno = EFBIG;
     std::string text = record_run_line() + record_format("at %ld ", record_polls) +
                        record_format(format, args...) + "\n";
     record_write(text);
@@ -154,7 +157,8 @@ void record_clock(uint32_t hundredths) {
     ClockRun& r = record_run;
     if (r.count == 1) {
         r.step = (hundredths + HUNDREDTHS_PER_DAY - r.first) % HUNDREDTHS_PER_DAY;
-    } else if (r.count > 1 && hundredths != (r.last + r.step) % HUNDREDTHS_PER_DAY) {
+    } else if ((r.count > 1 && hundredths != (r.last + r.step) % HUNDREDTHS_PER_DAY) ||
+               r.count == SCRIPT_COUNT_LIMIT) {
         record_write(record_run_line());
     }
     if (r.count == 0) r.first = hundredths;

@@ -5,6 +5,7 @@
 #include "pc/quote.h"
 
 #include <array>
+#include <string>
 
 namespace {
 
@@ -114,8 +115,9 @@ ScriptLine script_parse_line(std::string_view line, ScriptCommand& c, std::strin
     c = ScriptCommand{};
     std::string_view verb = take_word();
     if (verb == "at") {
-        if (!parse_number(take_word(), 1, 999999999, c.at))
-            return bad("at needs a poll number, 1 to 999999999, and a command");
+        if (!parse_number(take_word(), 1, SCRIPT_POLL_LIMIT, c.at))
+            return bad("at needs a poll number, 1 to " + std::to_string(SCRIPT_POLL_LIMIT) +
+                       ", and a command");
         verb = take_word();
         if (verb != "key" && verb != "mouse" && verb != "press" && verb != "release" &&
             verb != "shot" && verb != "text")
@@ -151,8 +153,8 @@ ScriptLine script_parse_line(std::string_view line, ScriptCommand& c, std::strin
             return bad(std::string(verb) + " takes left, right or middle");
     } else if (verb == "wait") {
         c.kind = ScriptCommand::WAIT;
-        if (word_count != 1 || !parse_number(rest, 0, 100000000, c.count))
-            return bad("wait needs a number of polls, 0 to 100000000");
+        if (word_count != 1 || !parse_number(rest, 0, SCRIPT_COUNT_LIMIT, c.count))
+            return bad("wait needs a number of polls, 0 to " + std::to_string(SCRIPT_COUNT_LIMIT));
     } else if (verb == "shot" || verb == "text") {
         c.kind = verb == "shot" ? ScriptCommand::SHOT : ScriptCommand::TEXT;
         if (rest.empty()) return bad(std::string(verb) + " needs a file name");
@@ -169,17 +171,19 @@ ScriptLine script_parse_line(std::string_view line, ScriptCommand& c, std::strin
         c.kind = ScriptCommand::CLOCK;
         c.count = 1;
         long value = 0, step = 0;
-        const char* usage = "clock needs a time in hundredths, 0 to 8639999, then +STEP and xCOUNT "
-                            "if it gives more than one";
-        if (word_count < 1 || word_count > 3 || !parse_number(words[0], 0, 8639999, value))
+        const std::string usage = "clock needs a time in hundredths, 0 to " +
+                                  std::to_string(SCRIPT_CLOCK_LIMIT) +
+                                  ", then +STEP and xCOUNT if it gives more than one";
+        if (word_count < 1 || word_count > 3 ||
+            !parse_number(words[0], 0, SCRIPT_CLOCK_LIMIT, value))
             return bad(usage);
         size_t next = 1;
         if (next < word_count && words[next].front() == '+') {
-            if (!parse_number(words[next].substr(1), 0, 8639999, step)) return bad(usage);
+            if (!parse_number(words[next].substr(1), 0, SCRIPT_CLOCK_LIMIT, step)) return bad(usage);
             ++next;
         }
         if (next < word_count && words[next].front() == 'x') {
-            if (!parse_number(words[next].substr(1), 1, 100000000, c.count)) return bad(usage);
+            if (!parse_number(words[next].substr(1), 1, SCRIPT_COUNT_LIMIT, c.count)) return bad(usage);
             ++next;
         }
         if (next != word_count) return bad(usage);

@@ -232,6 +232,27 @@ TEST_F(RecordTest, TheRecordingHoldsInputAtItsPollsAndRunsOfClockValues) {
     EXPECT_TRUE(replay.load_file(path, error)) << error;
 }
 
+// What the recorder writes the reader takes back: a run of the clock longer than a line's count
+// is split.
+TEST_F(RecordTest, ALongRunOfTheClockIsSplitIntoLinesTheReplayReads) {
+    std::string path = scratch("long.script");
+    char program[] = "veldar";
+    char* argv[] = {program};
+    std::string error;
+    ASSERT_TRUE(record_open(path, 1, argv, error)) << error;
+    for (long i = 0; i < SCRIPT_COUNT_LIMIT + 1; ++i)
+        record_clock(5);
+    record_clock(7);
+    record_clock(9);
+    ASSERT_TRUE(record_close(true, error)) << error;
+    std::string text = contents(path);
+    EXPECT_EQ(text.substr(text.find('\n') + 1), "clock 5 x100000000\n"
+                                                 "clock 5 +2 x3\n"
+                                                 "close\n");
+    ScriptHost replay;
+    EXPECT_TRUE(replay.load_file(path, error)) << error;
+}
+
 TEST_F(RecordTest, TheRecordingNamesTheMachinesSettings) {
     std::string path = scratch("settings.script");
     char program[] = "veldar";
