@@ -179,11 +179,13 @@ ScriptLine script_parse_line(std::string_view line, ScriptCommand& c, std::strin
             return bad(usage);
         size_t next = 1;
         if (next < word_count && words[next].front() == '+') {
-            if (!parse_number(words[next].substr(1), 0, SCRIPT_CLOCK_LIMIT, step)) return bad(usage);
+            if (!parse_number(words[next].substr(1), 0, SCRIPT_CLOCK_LIMIT, step))
+                return bad(usage);
             ++next;
         }
         if (next < word_count && words[next].front() == 'x') {
-            if (!parse_number(words[next].substr(1), 1, SCRIPT_COUNT_LIMIT, c.count)) return bad(usage);
+            if (!parse_number(words[next].substr(1), 1, SCRIPT_COUNT_LIMIT, c.count))
+                return bad(usage);
             ++next;
         }
         if (next != word_count) return bad(usage);

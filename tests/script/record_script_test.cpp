@@ -247,8 +247,8 @@ TEST_F(RecordTest, ALongRunOfTheClockIsSplitIntoLinesTheReplayReads) {
     ASSERT_TRUE(record_close(true, error)) << error;
     std::string text = contents(path);
     EXPECT_EQ(text.substr(text.find('\n') + 1), "clock 5 x100000000\n"
-                                                 "clock 5 +2 x3\n"
-                                                 "close\n");
+                                                "clock 5 +2 x3\n"
+                                                "close\n");
     ScriptHost replay;
     EXPECT_TRUE(replay.load_file(path, error)) << error;
 }
