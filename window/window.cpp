@@ -46,6 +46,7 @@ struct Screen {
     int warp_x = 0, warp_y = 0;
     bool title_noted = false; // the title says where a screenshot went, until title_back
     Uint32 title_back = 0;
+    std::string title = TITLE; // the title it comes back to
     // For the timing probe: whether the window has been drawn, and what came with the picture
     // that waits to be drawn.
     bool drawn_once = false;
@@ -329,10 +330,11 @@ int window_serve(WindowShared& shared) {
     int status = 0;
     for (;;) {
         bool ended = false, arrived = false;
-        std::string said;
+        std::string said, record_said;
         {
             std::lock_guard<std::mutex> hold(shared.lock);
             std::swap(said, shared.shot_said);
+            std::swap(record_said, shared.record_said);
             if (shared.picture_new) {
                 std::swap(shared.picture, s.shown);
                 shared.picture_new = false;
@@ -356,13 +358,17 @@ int window_serve(WindowShared& shared) {
         }
         if (ended) break;
         if (arrived) s.dirty = true;
+        if (!record_said.empty()) {
+            s.title = std::string(TITLE) + ": " + record_said;
+            if (!s.title_noted) SDL_SetWindowTitle(s.window, s.title.c_str());
+        }
         if (!said.empty()) {
             SDL_SetWindowTitle(s.window, (std::string(TITLE) + ": " + said).c_str());
             s.title_noted = true;
             s.title_back = SDL_GetTicks() + TITLE_NOTE_MS;
         }
         if (s.title_noted && SDL_TICKS_PASSED(SDL_GetTicks(), s.title_back)) {
-            SDL_SetWindowTitle(s.window, TITLE);
+            SDL_SetWindowTitle(s.window, s.title.c_str());
             s.title_noted = false;
         }
         if (s.warp_pending && s.exposed && s.shown.width > 0) window_warp(s);

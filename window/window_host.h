@@ -44,6 +44,7 @@ struct WindowShared {
     int status = 0;
     bool shot_wanted = false; // the screenshot key was pressed
     std::string shot_said;    // where the screenshot went, or why it did not, for the title
+    std::string record_said;  // why the recording cannot be written, for the title from then on
 };
 
 // Wakes the window's thread, wherever it waits. Call with `lock` held.
@@ -70,6 +71,8 @@ class WindowHost : public PcHost {
     void note_change(std::chrono::steady_clock::time_point now);
     // Saves the picture as the scripted `shot` takes it, in the current folder.
     void save_shot();
+    // Hands the window the recording's first failed write, once.
+    void note_record_failure();
 
     WindowShared& shared_;
     PcPicture rendered_;
@@ -85,6 +88,8 @@ class WindowHost : public PcHost {
     std::chrono::steady_clock::time_point changed_;
     uint32_t seen_arrivals_ = 0;
     bool recording_ = false;
+    bool record_failure_told_ = false;
+    long think_reads_ = 0; // reads of the clock since the last keyboard or mouse poll
     // Looked at with `lock` held, as it counts the shared arrivals.
     HostMouseLook<std::chrono::steady_clock::time_point> mouse_;
 };
