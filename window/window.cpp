@@ -7,6 +7,7 @@
 #include "window/window_fullscreen.h"
 #include "window/window_host.h"
 #include "window/window_keys.h"
+#include "window/window_lost.h"
 #include "window/window_probe.h"
 
 #include <SDL.h>
@@ -14,6 +15,8 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -77,6 +80,18 @@ int window_recording_written() {
 [[noreturn]] void window_closed() {
     std::fflush(stdout);
     std::_Exit(window_recording_written() ? 0 : SCRIPT_OUTPUT_FAILED_STATUS);
+}
+
+// As closing the window does, but with a status of its own: the session did not end by choice.
+[[noreturn]] void window_display_lost() {
+    // Both threads may meet the broken connection: the first ends the process.
+    static std::atomic_flag ending = ATOMIC_FLAG_INIT;
+    if (ending.test_and_set())
+        for (;;)
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+    std::fflush(stdout);
+    std::fprintf(stderr, "veldar: the window's display has gone away\n");
+    std::_Exit(window_recording_written() ? WINDOW_LOST_STATUS : SCRIPT_OUTPUT_FAILED_STATUS);
 }
 
 // A hang-up (the terminal closed) ends the program as SIGTERM does, which SDL turns into a quit:
@@ -154,6 +169,7 @@ void window_open(Screen& s) {
         window_fullscreen_set(s.window, s.fullscreen, true);
         SDL_ShowWindow(s.window);
     }
+    window_lost_watch(s.window, window_display_lost);
     if (!window_canvas_open(s.canvas, s.window)) window_fail("cannot draw in the window");
     SDL_StopTextInput();
 }
