@@ -165,7 +165,7 @@ TEST_F(TableSpritesTest, EveryAllowedClockStepEndsASlideAndAWait) {
     const struct {
         const char* step;
         bool allowed;
-    } cases[] = {{"0", false},   {"1", true},    {"2", true},     {"25", true},
+    } cases[] = {{"0", false},   {"1", true},    {"2", true},    {"25", true},
                  {"3000", true}, {"5999", true}, {"6000", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("VELDAR_CLOCK_STEP=") + c.step);

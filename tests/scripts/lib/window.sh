@@ -65,6 +65,7 @@ window_close() {
 # window_colour ROW COL: the colour, as RRGGBB, that window $wid shows at that pixel of a 640 x 350
 # picture: the 4:3 monitor in the middle of the window, a border of 1/32 on each side.
 window_colour() {
+  # shellcheck disable=SC2034 # the geometry's other fields are set too
   local WIDTH HEIGHT X Y SCREEN WINDOW
   eval "$(xdotool getwindowgeometry --shell "$wid")"
   local mon_w=$((WIDTH < HEIGHT * 4 / 3 ? WIDTH : HEIGHT * 4 / 3))
