@@ -1,10 +1,10 @@
 #include "script/record.h"
 
+#include "pc/pc.h"
 #include "pc/quote.h"
-#include "script/script_limits.h"
-
 #include "script/exit_status.h"
 #include "script/output_file.h"
+#include "script/script_limits.h"
 
 #include <fcntl.h>
 #include <limits.h>
@@ -20,8 +20,6 @@
 #include <mutex>
 
 namespace {
-
-constexpr uint32_t HUNDREDTHS_PER_DAY = 24u * 60 * 60 * 100;
 
 // A run of clock values, each `step` after the one before, not yet written.
 struct ClockRun {
@@ -213,8 +211,8 @@ void record_clock(uint32_t hundredths) {
     if (record_fd < 0) return;
     ClockRun& r = record_run;
     if (r.count == 1) {
-        r.step = (hundredths + HUNDREDTHS_PER_DAY - r.first) % HUNDREDTHS_PER_DAY;
-    } else if ((r.count > 1 && hundredths != (r.last + r.step) % HUNDREDTHS_PER_DAY) ||
+        r.step = (hundredths + PC_HUNDREDTHS_PER_DAY - r.first) % PC_HUNDREDTHS_PER_DAY;
+    } else if ((r.count > 1 && hundredths != (r.last + r.step) % PC_HUNDREDTHS_PER_DAY) ||
                r.count == SCRIPT_COUNT_LIMIT) {
         record_write(record_run_line());
     }

@@ -2,6 +2,8 @@
 // what the reader takes back.
 #pragma once
 
+#include "pc/pc.h"
+
 #include <cstddef>
 #include <cstdint>
 
@@ -13,7 +15,7 @@ constexpr long SCRIPT_COUNT_LIMIT = 100000000;
 // The largest poll an `at` names.
 constexpr long SCRIPT_POLL_LIMIT = 999999999;
 // The largest time of day, and step, of a `clock` line, in hundredths.
-constexpr uint32_t SCRIPT_CLOCK_LIMIT = 24u * 60 * 60 * 100 - 1;
+constexpr uint32_t SCRIPT_CLOCK_LIMIT = PC_HUNDREDTHS_PER_DAY - 1;
 
 // Reads of the clock in a row, with no look at the keyboard or the mouse between them, past which
 // a scripted run, or the window, ends with SCRIPT_ENDED_STATUS: a program that keeps reading a
