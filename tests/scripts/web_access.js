@@ -164,21 +164,25 @@ async function phoneKeys(browser, server, out) {
   const { context, page } = await newPage(browser, PHONE, out, 'phone');
   const cdp = await context.newCDPSession(page);
   const keys = () => page.evaluate(() => window.pageKeys.splice(0));
-  const settle = () => page.waitForTimeout(500);
+  // Waits for the live region to read a line that holds `words`, after the last one waited for.
+  let read = 0;
+  const hear = async (words) => {
+    const at = await page.waitForFunction(([w, from]) => {
+      const i = window.pageSaid.findIndex((l, n) => n >= from && l.includes(w));
+      return i >= 0 ? i + 1 : 0;
+    }, [words, read], { timeout: 60000 })
+      .catch(() => fail(`the live region did not read "${words}"`));
+    read = await at.jsonValue();
+  };
   try {
     await page.goto(server.base + 'index.html?args=K');
-    await page.waitForFunction(() => window.pageSaid.some((l) => l.startsWith('Welcome')), null,
-                               { timeout: 60000 }).catch(() => fail('the title was not read out'));
+    await hear('Do you want to read the instructions?');
     await page.locator('#screen').tap();
-    await settle();
     await keys();
     await audit(page, 'on a phone');
-    // Y by a screen reader's click: the instructions' first page, and its footer read out.
+    // Y by a screen reader's click: the instructions' first page.
     await page.evaluate(() => document.querySelector('#keys [data-code="KeyY"]').click());
-    await page.waitForFunction(() => window.pageSaid.some((l) => l.includes('PAGE DOWN') ||
-                                                           l.includes('ENTER')), null,
-                               { timeout: 30000 })
-      .catch(() => fail('a click on Y did not open the instructions'));
+    await hear('F1 to F3 = skip to later section');
     let typed = await keys();
     if (typed.join() !== 'KeyY') fail('a click on Y typed ' + typed.join());
     // PAGE DOWN by a finger: its press and its click type it once.
@@ -186,28 +190,26 @@ async function phoneKeys(browser, server, out) {
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart',
       touchPoints: [{ x: box.x + box.width / 2, y: box.y + box.height / 2 }] });
     await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
-    await settle();
+    await hear('PAGE DOWN = next page');
     typed = await keys();
     if (typed.join() !== 'PageDown') fail('a tap on PAGE DOWN typed ' + typed.join());
-    // ESC from the keyboard on the focused key: the key's, not the keyboard's ENTER as well.
+    // ENTER from the keyboard on the focused ESC: the key's ESC, not the keyboard's ENTER too.
     await page.locator('#keys [data-code="Escape"]').focus();
     await page.keyboard.press('Enter');
-    await settle();
+    await hear('Do you want to read the instructions again?');
     typed = await keys();
     if (typed.join() !== 'Escape') fail('ENTER on the focused ESC typed ' + typed.join());
-    for (const key of ['KeyN', 'KeyN']) {
-      await page.evaluate((k) => document.querySelector(`#keys [data-code="${k}"]`).click(), key);
-      await settle();
-    }
-    // The game: resign with the keyboard's R and Y, then no more games and the exit screen.
+    await page.evaluate(() => document.querySelector('#keys [data-code="KeyN"]').click());
+    await hear('turn');
+    // The game: resigned with the keyboard's R and Y, then the pages after it, no more games,
+    // and the exit screen.
     await page.locator('#screen').focus();
-    for (const key of ['r', 'y']) {
+    const steps = [['r', 'Do you really want to resign?'], ['y', 'I win!'],
+                   ['Space', 'NINE MEN\'S MORRIS'], ['Space', 'THE OLD GAME OF MERELS'],
+                   ['Space', 'A GAME FOR EVERYONE TO SHARE'], ['Space', 'Play again?']];
+    for (const [key, words] of steps) {
       await page.keyboard.press(key);
-      await settle();
-    }
-    for (const key of ['Space', 'Space', 'Space', 'Space']) {
-      await page.keyboard.press(key);
-      await settle();
+      await hear(words);
     }
     await page.keyboard.press('n');
     await page.waitForFunction(() => !document.getElementById('turn').hidden, null,
@@ -220,12 +222,10 @@ async function phoneKeys(browser, server, out) {
                      JSON.stringify({ width: screen.width, perCharacter: screen.width / 80 }) +
                      '\n');
     await page.locator('#screen').tap();
-    await settle();
     const focused = await page.evaluate(() => document.activeElement.id);
     if (focused !== 'typing') fail('a tap on the exit screen focused #' + focused);
     await keys();
     await page.keyboard.insertText('Hi 2');
-    await settle();
     typed = await keys();
     if (typed.join() !== 'KeyH+shift,KeyI,Space,Digit2')
       fail('the phone\'s keyboard typed ' + typed.join());
@@ -262,6 +262,36 @@ async function failures(browser, server, other, out) {
     } finally {
       await context.close();
     }
+  }
+}
+
+// The manifest: an id of its own, a maskable icon, and a narrow and a wide screenshot, each the
+// size it says.
+async function manifest(browser, server, out) {
+  const { context, page } = await newPage(browser, DESKTOP, out, 'manifest');
+  try {
+    await page.goto(server.base + 'index.html?script=close.script');
+    const facts = await page.evaluate(async () => {
+      const m = await (await fetch(document.querySelector('link[rel=manifest]').href)).json();
+      const size = async (src) => {
+        const image = new Image();
+        image.src = src;
+        await image.decode();
+        return image.naturalWidth + 'x' + image.naturalHeight;
+      };
+      const pictures = [];
+      for (const p of m.icons.filter((i) => i.purpose === 'maskable').concat(m.screenshots || []))
+        pictures.push([p.form_factor || p.purpose, p.sizes, await size(p.src)]);
+      return { id: m.id, pictures };
+    });
+    if (!facts.id) fail('the manifest has no id');
+    const kinds = facts.pictures.map(([kind]) => kind).sort().join(' ');
+    if (kinds !== 'maskable narrow wide')
+      fail('the manifest has ' + kinds + ', not a maskable icon and narrow and wide screenshots');
+    for (const [kind, said, found] of facts.pictures)
+      if (said !== found) fail(`the ${kind} picture is ${found}, not ${said} as the manifest says`);
+  } finally {
+    await context.close();
   }
 }
 
@@ -341,6 +371,7 @@ async function main() {
     for (const [name, phase] of [['keyboard game', () => keyboardGame(browser, server, out)],
                                  ['phone keys', () => phoneKeys(browser, server, out)],
                                  ['failures', () => failures(browser, server, other, out)],
+                                 ['manifest', () => manifest(browser, server, out)],
                                  ['worker', () => worker(browser, server, site, out)]]) {
       try {
         await phase();

@@ -7,6 +7,7 @@
 # - the on-screen keys answer a click (a screen reader's press) as they answer a finger, once;
 # - a script that cannot be fetched, an empty script=, a script from another site, and the
 #   program's end, each in the page's words, the status in #message's data-status;
+# - the manifest's id, maskable icon and screenshots;
 # - the service worker: a script changed on the server runs new, offline the kept copy runs,
 #   and a new build takes over only whole, its script and wasm together.
 set -euo pipefail
