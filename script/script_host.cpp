@@ -484,6 +484,7 @@ uint32_t ScriptHost::time_of_day() {
         clock_started_ = true;
         return clock_;
     }
-    clock_ = (clock_ + pc_settings.clock_step) % HUNDREDTHS_PER_DAY;
+    // The processor's work since the last read moves the clock on too.
+    clock_ = (clock_ + pc_settings.clock_step + pc_cpu_take_hundredths()) % HUNDREDTHS_PER_DAY;
     return clock_;
 }

@@ -99,9 +99,19 @@ uint32_t PageHost::time_of_day() {
     present(false);
     yield_if_due();
     if (script_) return script_->time_of_day();
-    if (!pc_settings.virtual_clock) return pc_real_time_of_day();
+    if (!pc_settings.virtual_clock) {
+        uint32_t now = pc_real_time_of_day();
+        // The processor's work takes its time on that PC: the page goes on meanwhile.
+        for (auto until = pc_real_caught_up(); std::chrono::steady_clock::now() < until;) {
+            auto left = until - std::chrono::steady_clock::now();
+            page_rest(std::min(REST_MS, std::chrono::duration<double, std::milli>(left).count()),
+                      false);
+        }
+        yielded_ = page_now();
+        return now;
+    }
     uint32_t now = virtual_time_;
-    virtual_time_ = (virtual_time_ + pc_settings.clock_step) % DAY;
+    virtual_time_ = (virtual_time_ + pc_settings.clock_step + pc_cpu_take_hundredths()) % DAY;
     return now;
 }
 

@@ -148,10 +148,12 @@ uint32_t WindowHost::time_of_day() {
     // The computer's search reads only the clock: the screen must follow it meanwhile.
     publish(false);
     uint32_t now = virtual_time_;
-    if (pc_settings.virtual_clock)
-        virtual_time_ = (virtual_time_ + pc_settings.clock_step) % DAY;
-    else
+    if (pc_settings.virtual_clock) {
+        virtual_time_ = (virtual_time_ + pc_settings.clock_step + pc_cpu_take_hundredths()) % DAY;
+    } else {
         now = pc_real_time_of_day();
+        std::this_thread::sleep_until(pc_real_caught_up());
+    }
     if (recording_) record_clock(now);
     return now;
 }

@@ -144,6 +144,29 @@ TEST_F(RecordTest, ClockLinesGiveTheValuesOfTheNextReads) {
                                           8639999, 0, 17, 20, 23}));
 }
 
+// On a PC of its own the clock adds the time of the processor's work to its step, a hundredth
+// at a time, the rest kept; a clock line gives its own values, and the work meanwhile is lost.
+TEST_F(RecordTest, TheProcessorsWorkAddsItsTimeToTheStep) {
+    PcSettings s;
+    s.clock_step = 3;
+    s.cpu = PC_CPU_XT;
+    power_on(s, "wait 1\nclock 500 x2\n");
+    EXPECT_EQ(clock_centiseconds(), 4320000);
+    pc_cpu_ran(330000); // a second of the 8088's work
+    EXPECT_EQ(clock_centiseconds(), 4320103);
+    pc_cpu_ran(1700); // a little more than half a hundredth, twice
+    EXPECT_EQ(clock_centiseconds(), 4320106);
+    pc_cpu_ran(1700);
+    EXPECT_EQ(clock_centiseconds(), 4320110);
+    kbd_key_waiting();
+    kbd_key_waiting();
+    kbd_key_waiting();
+    pc_cpu_ran(330000);
+    EXPECT_EQ(clock_centiseconds(), 500);
+    EXPECT_EQ(clock_centiseconds(), 500);
+    EXPECT_EQ(clock_centiseconds(), 503);
+}
+
 // A clock line waits behind input, as the program read the clock after that input.
 TEST_F(RecordTest, ClockAfterInputIsReadAfterIt) {
     PcSettings s;

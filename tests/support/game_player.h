@@ -232,8 +232,9 @@ class PlayerHost : public PcHost {
         shoot_in_flight();
         if (player_pieces_at_rest()) ++clock_checks, check(), check_panel();
         if (on_clock) on_clock();
-        uint32_t t = now;
-        now = (now + step) % (24u * 60 * 60 * 100);
+        // A processor of the machine's own moves the clock by its work too, as a script's does.
+        uint32_t t = (now + pc_cpu_take_hundredths()) % (24u * 60 * 60 * 100);
+        now = (t + step) % (24u * 60 * 60 * 100);
         return t;
     }
 
