@@ -110,7 +110,8 @@ bool record_open(const std::string& path, int argc, char** argv, std::string& er
         first += (i > 1 ? " " : "the arguments ") + pc_quote(argv[i]);
     // The machine must be the same too; the clock is in the recording.
     const char* settings = "";
-    for (const char* name : {"VELDAR_ADAPTER", "VELDAR_MOUSE", "VELDAR_DOS", "VELDAR_MEMORY"})
+    for (const char* name :
+         {"VELDAR_ADAPTER", "VELDAR_MOUSE", "VELDAR_DOS", "VELDAR_MEMORY", "VELDAR_CPU"})
         if (const char* value = std::getenv(name)) {
             first += std::string(*settings ? " " : ", and ") + name + "=" + pc_quote(value);
             settings = name;
@@ -160,6 +161,10 @@ void record_clock(uint32_t hundredths) {
     if (r.count == 0) r.first = hundredths;
     r.last = hundredths;
     ++r.count;
+}
+
+void record_cpu(const char* name) {
+    record_line("cpu %s", name);
 }
 
 void record_shot(const std::string& name) {

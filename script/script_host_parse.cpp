@@ -118,8 +118,8 @@ ScriptLine script_parse_line(std::string_view line, ScriptCommand& c, std::strin
             return bad("at needs a poll number, 1 to 999999999, and a command");
         verb = take_word();
         if (verb != "key" && verb != "mouse" && verb != "press" && verb != "release" &&
-            verb != "shot" && verb != "text")
-            return bad("at takes key, mouse, press, release, shot or text");
+            verb != "shot" && verb != "text" && verb != "cpu")
+            return bad("at takes key, mouse, press, release, shot, text or cpu");
     }
     std::array<std::string_view, 3> words;
     size_t word_count = words_of(rest, words);
@@ -162,6 +162,10 @@ ScriptLine script_parse_line(std::string_view line, ScriptCommand& c, std::strin
                 return bad("a file name may not hold the control character " +
                            pc_quote(std::string_view(&ch, 1)));
         c.text = rest;
+    } else if (verb == "cpu") {
+        c.kind = ScriptCommand::CPU;
+        c.count = pc_cpu_by_name(std::string(rest));
+        if (c.count == PC_CPU_COUNT) return bad("cpu needs a processor: " + pc_cpu_names());
     } else if (verb == "close") {
         c.kind = ScriptCommand::CLOSE;
         if (!rest.empty()) return bad("close takes nothing after it");

@@ -65,11 +65,14 @@ void WindowHost::poll_input(PcPoll what) {
     if (recording_) record_poll();
     Clock::time_point now = Clock::now();
     std::vector<WindowInput> taken;
-    bool shot = false;
+    bool shot = false, cpu_chosen = false;
+    uint8_t cpu = 0;
     {
         std::lock_guard<std::mutex> hold(shared_.lock);
         seen_arrivals_ = shared_.arrivals;
         std::swap(shot, shared_.shot_wanted);
+        std::swap(cpu_chosen, shared_.cpu_chosen);
+        cpu = shared_.cpu;
         bool away = mouse_.away(now, std::chrono::milliseconds(HOST_MOUSE_AWAY_MS), virtual_time_);
         host_take_input(shared_.input, what, what == POLL_MOUSE && away, mouse_.arrivals,
                         mouse_.buttons, taken);
@@ -77,6 +80,11 @@ void WindowHost::poll_input(PcPoll what) {
     }
     // The picture of this poll, before its input, as a replay takes it.
     if (shot) save_shot();
+    // The search never polls: a processor chosen meanwhile counts from the computer's next choice.
+    if (cpu_chosen && cpu != pc_settings.cpu) {
+        pc_cpu_choose(cpu);
+        if (recording_) record_cpu(pc_cpus[cpu].name);
+    }
     for (const WindowInput& in : taken) {
         switch (in.kind) {
         case WindowInput::KEY:
