@@ -29,13 +29,6 @@ const PcCpu pc_cpus[PC_CPU_COUNT] = {
     {"host", "the host's own speed", 0},
 };
 
-std::string pc_cpu_names() {
-    std::string names;
-    for (uint8_t i = 0; i < PC_CPU_COUNT; ++i)
-        names += std::string(i == 0 ? "" : i + 1 == PC_CPU_COUNT ? " or " : ", ") + pc_cpus[i].name;
-    return names;
-}
-
 uint8_t pc_cpu_by_name(const std::string& name) {
     uint8_t i = 0;
     while (i < PC_CPU_COUNT && name != pc_cpus[i].name)

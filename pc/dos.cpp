@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr uint32_t HUNDREDTHS_PER_DAY = 24u * 60 * 60 * 100;
 // 327680 hundredths pass in 59659 ticks: 6553600 / 1193180 in lowest terms.
 constexpr uint64_t HUNDREDTHS_IN_SPAN = 327680;
 constexpr uint64_t TICKS_IN_SPAN = 59659;
@@ -89,7 +88,8 @@ uint64_t machine_now() {
 
 // In whole numbers: a division in floating point can land just below a whole hundredth.
 uint32_t pc_ticks_to_hundredths(uint64_t ticks) {
-    return static_cast<uint32_t>(ticks * HUNDREDTHS_IN_SPAN / TICKS_IN_SPAN % HUNDREDTHS_PER_DAY);
+    return static_cast<uint32_t>(ticks * HUNDREDTHS_IN_SPAN / TICKS_IN_SPAN %
+                                 PC_HUNDREDTHS_PER_DAY);
 }
 
 // The work is counted from the start of the tick the program saw at the read before it, or from
@@ -124,7 +124,7 @@ std::chrono::steady_clock::time_point pc_real_caught_up() {
 void dos_services(PcRegs& regs) {
     switch (regs.ah()) {
     case 0x2C: {
-        uint32_t now = pc_host()->time_of_day() % HUNDREDTHS_PER_DAY;
+        uint32_t now = pc_host()->time_of_day() % PC_HUNDREDTHS_PER_DAY;
         cpu_clock_read();
         machine_poll_result(POLL_CLOCK, now != last_time_read);
         last_time_read = now;

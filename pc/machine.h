@@ -2,6 +2,8 @@
 // (a window or a script) that feeds it input, keeps its clock and shows its screen.
 #pragma once
 
+#include "pc/pc.h"
+
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -57,8 +59,6 @@ struct PcCpu {
 
 extern const PcCpu pc_cpus[PC_CPU_COUNT];
 
-// "xt, at, 386, 486 or host", for messages.
-std::string pc_cpu_names();
 // The processor by its VELDAR_CPU name, or PC_CPU_COUNT.
 uint8_t pc_cpu_by_name(const std::string& name);
 // Puts another processor in the machine, as a host's keys or a script's `cpu` line do between

@@ -1,5 +1,6 @@
 #include "script/record.h"
 
+#include "pc/pc.h"
 #include "pc/quote.h"
 
 #include <fcntl.h>
@@ -14,8 +15,6 @@
 #include <mutex>
 
 namespace {
-
-constexpr uint32_t HUNDREDTHS_PER_DAY = 24u * 60 * 60 * 100;
 
 // A run of clock values, each `step` after the one before, not yet written.
 struct ClockRun {
@@ -154,8 +153,8 @@ void record_clock(uint32_t hundredths) {
     if (record_fd < 0) return;
     ClockRun& r = record_run;
     if (r.count == 1) {
-        r.step = (hundredths + HUNDREDTHS_PER_DAY - r.first) % HUNDREDTHS_PER_DAY;
-    } else if (r.count > 1 && hundredths != (r.last + r.step) % HUNDREDTHS_PER_DAY) {
+        r.step = (hundredths + PC_HUNDREDTHS_PER_DAY - r.first) % PC_HUNDREDTHS_PER_DAY;
+    } else if (r.count > 1 && hundredths != (r.last + r.step) % PC_HUNDREDTHS_PER_DAY) {
         record_write(record_run_line());
     }
     if (r.count == 0) r.first = hundredths;

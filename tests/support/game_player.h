@@ -233,8 +233,8 @@ class PlayerHost : public PcHost {
         if (player_pieces_at_rest()) ++clock_checks, check(), check_panel();
         if (on_clock) on_clock();
         // A processor of the machine's own moves the clock by its work too, as a script's does.
-        uint32_t t = (now + pc_cpu_take_hundredths()) % (24u * 60 * 60 * 100);
-        now = (t + step) % (24u * 60 * 60 * 100);
+        uint32_t t = (now + pc_cpu_take_hundredths()) % PC_HUNDREDTHS_PER_DAY;
+        now = (t + step) % PC_HUNDREDTHS_PER_DAY;
         return t;
     }
 
