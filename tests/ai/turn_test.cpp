@@ -88,8 +88,8 @@ TEST_F(AiTurnTest, FasterProcessorsLookDeeperInEveryPhase) {
         int depths[4]; // xt, at, 386, 486
     } cases[] = {
         {"empty", "... ... ... ...... ... ... ...", 9, 9, {1, 2, 2, 3}},
-        {"half", ".o. .x. ... ..xo.o ..x ..o x..", 5, 5, {1, 2, 3, 3}},
-        {"crowded", "xo. ox. o.x oxo.xo .xo xox .ox", 0, 0, {2, 3, 4, 5}},
+        {"half", ".o. .x. ... .xo.o. .x. .ox ...", 5, 5, {2, 2, 3, 4}},
+        {"crowded", "xo. ox. o.x oxo.xo .xo xo. ox.", 0, 0, {2, 3, 4, 5}},
         {"open", "x.. .o. .x. o.x..o .x. .o. x.o", 0, 0, {2, 3, 4, 5}},
         {"ending", "x.. ... o.x ..o.x. .o. ..x ..o", 0, 0, {2, 3, 4, 5}},
     };
