@@ -1,5 +1,6 @@
 #include "script/record.h"
 
+#include "pc/machine.h"
 #include "pc/pc.h"
 #include "pc/quote.h"
 
@@ -108,13 +109,13 @@ bool record_open(const std::string& path, int argc, char** argv, std::string& er
     for (int i = 1; i < argc; ++i)
         first += (i > 1 ? " " : "the arguments ") + pc_quote(argv[i]);
     // The machine must be the same too; the clock is in the recording.
-    const char* settings = "";
-    for (const char* name :
-         {"VELDAR_ADAPTER", "VELDAR_MOUSE", "VELDAR_DOS", "VELDAR_MEMORY", "VELDAR_CPU"})
-        if (const char* value = std::getenv(name)) {
-            first += std::string(*settings ? " " : ", and ") + name + "=" + pc_quote(value);
-            settings = name;
-        }
+    bool named = false;
+    for (const PcSetting& setting : pc_setting_table) {
+        const char* value = std::getenv(setting.name);
+        if (!setting.recorded || value == nullptr) continue;
+        first += std::string(named ? " " : ", and ") + setting.name + "=" + pc_quote(value);
+        named = true;
+    }
     record_write(first + "\n");
     return true;
 }
