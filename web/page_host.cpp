@@ -9,6 +9,8 @@
 
 HostInputQueue page_input;
 
+uint8_t page_cpu_chosen = PC_CPU_COUNT;
+
 namespace {
 
 constexpr uint32_t FRAME_HUNDREDTHS = 2;
@@ -36,6 +38,9 @@ void PageHost::poll_input(PcPoll what) {
         script_->poll_input(what);
         return;
     }
+    // The search never polls: a processor chosen meanwhile counts from the computer's next choice.
+    if (page_cpu_chosen != PC_CPU_COUNT) pc_cpu_choose(page_cpu_chosen);
+    page_cpu_chosen = PC_CPU_COUNT;
     std::vector<HostInput> taken;
     host_poll_take(page_input, mouse_, what, page_now(), virtual_time_, taken);
     host_deliver(mouse_, taken);

@@ -77,8 +77,8 @@ int main() {
             // One read before depth 0 and one after each depth.
             long depth = (cpu == PC_CPU_HOST ? real.reads : work.reads) - 2;
             double pc_seconds = cpu == PC_CPU_HOST ? host_seconds : (work.now - start) / 100.0;
-            std::printf("| %s | %s | %ld | %.2f s | %.4f s |\n", phase.name, pc_cpus[cpu].label,
-                        depth, pc_seconds, host_seconds);
+            std::printf("| %s | %s | %ld | %.2f s | %.1f ms |\n", phase.name, pc_cpus[cpu].label,
+                        depth, pc_seconds, 1000 * host_seconds);
             std::fflush(stdout);
         }
     }
