@@ -34,6 +34,7 @@ struct WindowShared {
     uint8_t cpu = 0;          // the processor chosen in the window (Ctrl+F11, Ctrl+F12)
     bool cpu_chosen = false;  // and not yet put in the machine
     std::string shot_said;    // where the screenshot went, or why it did not, for the title
+    std::string record_said;  // why the recording cannot be written, for the title from then on
 };
 
 // Wakes the window's thread, wherever it waits. Call with `lock` held.
@@ -60,6 +61,8 @@ class WindowHost : public PcHost {
     void note_change(std::chrono::steady_clock::time_point now);
     // Saves the picture as the scripted `shot` takes it, in the current folder.
     void save_shot();
+    // Hands the window the recording's first failed write, once.
+    void note_record_failure();
 
     // Milliseconds since the host started.
     double ms(std::chrono::steady_clock::time_point t) const;
@@ -75,6 +78,8 @@ class WindowHost : public PcHost {
     bool change_known_ = false;
     std::chrono::steady_clock::time_point changed_;
     bool recording_ = false;
+    bool record_failure_told_ = false;
+    long think_reads_ = 0; // reads of the clock since the last keyboard or mouse poll
     // Looked at with `lock` held, as it counts the shared arrivals.
     HostMouseLook mouse_;
 };
