@@ -9,22 +9,21 @@
 uint64_t ai_count_nodes;
 uint64_t ai_count_leaves;
 
-namespace {
+int16_t ai_search_v3 = 1;
 
-int16_t ai_cpu_runs_v3() {
+int16_t ai_search_v3_usable() {
 #if AI_SEARCH_V3
-    // It may run before the library has looked at the processor.
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("x86-64-v3") ? 1 : 0;
+    // Looked at once, on the first search, which may come before the library has looked at the
+    // processor (from another file's initialisation).
+    static const int16_t usable = [] {
+        __builtin_cpu_init();
+        return static_cast<int16_t>(__builtin_cpu_supports("x86-64-v3") ? 1 : 0);
+    }();
+    return usable;
 #else
     return 0;
 #endif
 }
-
-} // namespace
-
-const int16_t ai_search_v3_usable = ai_cpu_runs_v3();
-int16_t ai_search_v3 = ai_search_v3_usable;
 
 void ai_flip() {
     board_negate(Board);
@@ -56,7 +55,7 @@ int16_t ai_reply(int16_t depth, int16_t bound) {
 void ai_root_place(Point* to, int16_t depth) {
     AiNoiseGuard noise;
 #if AI_SEARCH_V3
-    if (ai_search_v3) {
+    if (ai_search_v3 && ai_search_v3_usable()) {
         ai_v3_root_place(to, depth);
         return;
     }
@@ -67,7 +66,7 @@ void ai_root_place(Point* to, int16_t depth) {
 void ai_root_move(Point* from, Point* to, int16_t depth) {
     AiNoiseGuard noise;
 #if AI_SEARCH_V3
-    if (ai_search_v3) {
+    if (ai_search_v3 && ai_search_v3_usable()) {
         ai_v3_root_move(from, to, depth);
         return;
     }
@@ -78,7 +77,7 @@ void ai_root_move(Point* from, Point* to, int16_t depth) {
 void ai_root_capture(Point* victim, int16_t depth) {
     AiNoiseGuard noise;
 #if AI_SEARCH_V3
-    if (ai_search_v3) {
+    if (ai_search_v3 && ai_search_v3_usable()) {
         ai_v3_root_capture(victim, depth);
         return;
     }

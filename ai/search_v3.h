@@ -19,10 +19,10 @@
 #define AI_SEARCH_V3 0
 #endif
 
-// 1 when this processor can run the copy; the roots then use it.
-extern const int16_t ai_search_v3_usable;
-// 1 while ai_root_place, ai_root_move and ai_root_capture use the copy: ai_search_v3_usable at
-// start. A test clears it to run the plain roots on the same position.
+// 1 when this processor can run the copy.
+int16_t ai_search_v3_usable();
+// While 1, as at start, ai_root_place, ai_root_move and ai_root_capture use the copy where this
+// processor can run it; a test clears it to run the plain roots on the same position.
 extern int16_t ai_search_v3;
 
 #if AI_SEARCH_V3

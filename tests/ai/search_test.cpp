@@ -458,7 +458,7 @@ Outcome run_search(Root root, int16_t d, int16_t bound, unsigned seed) {
     }
     // The plain roots, and their copy for newer processors where this one runs it.
     const int16_t v3 = ai_search_v3;
-    for (int16_t copy = 0; copy <= ai_search_v3_usable; copy++) {
+    for (int16_t copy = 0; copy <= ai_search_v3_usable(); copy++) {
         ai_search_v3 = copy;
         Point from = -2, to = -2;
         srand(seed);
