@@ -3,13 +3,13 @@
 // the capture (or the winning capture that moves no piece) with its messages.
 #pragma once
 
-#include "game/game.h"
+#include "board/board.h"
+#include "board/result.h"
 
 #include <cstdint>
 
 constexpr int16_t AI_MAX_DEPTH = 20;
 constexpr int32_t AI_TIME_BUDGET = 25; // hundredths: no deeper search is begun after this
-constexpr int32_t CENTISECONDS_PER_DAY = 8640000;
 
 GameResult ai_computer_turn();
 // For a placement *from is POINT_IN_HAND.

@@ -11,7 +11,7 @@
 
 #include <cstdint>
 
-#include "game/board.h"
+#include "board/board.h"
 
 #if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && defined(__OPTIMIZE__)
 #define AI_SEARCH_V3 1

@@ -15,7 +15,7 @@
 #include "ai/search_count.h"
 #include "ai/search_v3.h"
 #include "bench/ai_search_before.h"
-#include "game/board.h"
+#include "board/board.h"
 
 namespace {
 

@@ -2,6 +2,8 @@
 // (a window or a script) that feeds it input, keeps its clock and shows its screen.
 #pragma once
 
+#include "pc/pc.h"
+
 #include <chrono>
 #include <cstdint>
 #include <string>

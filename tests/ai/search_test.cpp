@@ -16,7 +16,7 @@
 #include "ai/search_count.h"
 #include "ai/search_v3.h"
 #include "ai/steps.h"
-#include "game/board.h"
+#include "board/board.h"
 
 #include "position_fixture.h"
 
