@@ -18,7 +18,21 @@
 #include <string_view>
 
 struct ScriptCommand {
-    enum Kind { KEY, TYPE, MOUSE, PRESS, RELEASE, CLICK, WAIT, SHOT, TEXT, SAID, CLOCK, CLOSE, CPU };
+    enum Kind {
+        KEY,
+        TYPE,
+        MOUSE,
+        PRESS,
+        RELEASE,
+        CLICK,
+        WAIT,
+        SHOT,
+        TEXT,
+        SAID,
+        CLOCK,
+        CLOSE,
+        CPU
+    };
     Kind kind = KEY;
     long line = 0;
     uint16_t key = 0;
