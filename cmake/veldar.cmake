@@ -53,7 +53,8 @@ target_include_directories(veldar_system PUBLIC ${VELDAR_SEAM_DIR} ${VELDAR_GENE
 target_link_libraries(veldar_system PUBLIC veldar_pc)
 # The player waits while the computer searches: the search is optimised fully in every build
 # that is optimised at all (its plies inlined into one another, its loops unrolled).
-set_source_files_properties(${VELDAR_ROOT}/ai/search.cpp ${VELDAR_ROOT}/ai/noise.cpp PROPERTIES
+set_source_files_properties(${VELDAR_ROOT}/ai/search.cpp ${VELDAR_ROOT}/ai/search_v3.cpp
+  ${VELDAR_ROOT}/ai/noise.cpp PROPERTIES
   COMPILE_OPTIONS "$<$<NOT:$<CONFIG:Debug>>:-O3>")
 
 # Of the front ends, what the window and the page both use: the run of the program, the scripted

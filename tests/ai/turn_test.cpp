@@ -78,6 +78,42 @@ TEST_F(AiTurnTest, WithoutAClockStepTheSearchGoesAsDeepAsAPlayersMachine) {
     EXPECT_EQ(clock_reads, 8) << "one read before depth 0 and one after each of depths 0 to 6";
 }
 
+// On a PC of its own the clock moves by the search's work on that processor alone, so a faster
+// processor looks deeper in each phase, and the same one always as deep.
+TEST_F(AiTurnTest, FasterProcessorsLookDeeperInEveryPhase) {
+    const struct {
+        const char* phase;
+        const char* cells;
+        int16_t computer_in_hand, human_in_hand;
+        int depths[4]; // xt, at, 386, 486
+    } cases[] = {
+        {"empty", "... ... ... ...... ... ... ...", 9, 9, {1, 2, 2, 3}},
+        {"half", ".o. .x. ... .xo.o. .x. .ox ...", 5, 5, {2, 2, 3, 4}},
+        {"crowded", "xo. ox. o.x oxo.xo .xo xo. ox.", 0, 0, {2, 3, 4, 5}},
+        {"open", "x.. .o. .x. o.x..o .x. .o. x.o", 0, 0, {2, 3, 4, 5}},
+        {"ending", "x.. ... o.x ..o.x. .o. ..x ..o", 0, 0, {2, 3, 4, 5}},
+    };
+    host.step = 0;
+    for (const auto& c : cases) {
+        for (uint8_t cpu = PC_CPU_XT; cpu <= PC_CPU_486; ++cpu) {
+            SCOPED_TRACE(std::string(c.phase) + " on " + pc_cpus[cpu].name);
+            pc_cpu_choose(cpu);
+            set_position(c.cells, c.computer_in_hand, c.human_in_hand);
+            std::srand(1);
+            clock_reads = 0;
+            Point from = NO_POINT, to = NO_POINT;
+            ai_choose_move(&from, &to);
+            EXPECT_EQ(clock_reads - 2, c.depths[cpu]);
+            if (cpu > PC_CPU_XT) {
+                EXPECT_GE(c.depths[cpu], c.depths[cpu - 1]);
+            }
+            table_reset_pieces();
+        }
+        EXPECT_GT(c.depths[PC_CPU_486], c.depths[PC_CPU_XT]);
+    }
+    pc_cpu_choose(PC_CPU_HOST);
+}
+
 // With the clock standing still the budget never runs out: depth 20 is the last. Every step of
 // the computer leaves the human's one piece hemmed in, so each depth is quick.
 TEST_F(AiTurnTest, DeepeningEndsAtItsDeepestDepth) {
