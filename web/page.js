@@ -3,6 +3,7 @@
 //   ?adapter=cga&mouse=no&args=K      VELDAR_ADAPTER, VELDAR_MOUSE, the program's command line
 //   ?script=FILE&clock_step=13        a scripted run, its script fetched from FILE
 //   ?cpu=xt                           VELDAR_CPU; else the PC last chosen beside "New match"
+// (?record= is refused, with the program's message: only the window records a session.)
 // On a touch screen a finger is the mouse's left button, and a row of keys beside the picture
 // types the keys that only a keyboard has. When the program ends, the page says so and offers a
 // new match, and #report holds what a test reads from it. A service worker keeps the page's

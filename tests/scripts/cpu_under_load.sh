@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # On a PC of its own the computer's choices depend only on the position, its noise and the PC:
 # a scripted game on the 8088 gives byte for byte the same pictures when it runs alone and when
-# every core of the host is kept busy meanwhile.
+# every core of the host is kept busy meanwhile, and on the real clock the 486 makes the choices
+# its case pins (tests/ai/turn_test.cpp) with every core busy too.
 set -euo pipefail
 # shellcheck source=lib/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
@@ -33,6 +34,8 @@ for _ in $(seq "$(nproc)"); do
   busy+=($!)
 done
 play loaded
+"$build/tests/veldar_tests" --gtest_filter='AiTurnTest.OnTheRealClock*' >"$out/real_clock.log" 2>&1 ||
+  fail "on the real clock under load: $(grep -A8 Failure "$out/real_clock.log" | head -20)"
 kill "${busy[@]}"
 busy=()
 
