@@ -116,7 +116,7 @@ TEST(WindowHostClicks, AClickIsSeenOnlyWhereTheProgramLooksAtTheMouse) {
 // The recording holds what reached the program, so that the replay reads the mouse as the
 // session did: not the click made while it was busy.
 TEST(WindowHostClicks, TheRecordingReplaysWithoutTheClickMadeWhileBusy) {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "veldar-window-host-test";
+    std::filesystem::path dir = test_output("window_host");
     std::filesystem::create_directories(dir);
     std::string path = (dir / "busy-click.script").string();
     char program[] = "veldar";
@@ -235,7 +235,7 @@ TEST(WindowHostClock, AProgramThatOnlyReadsTheClockIsStoppedAtTheBound) {
 // points nowhere, is taken, and nothing is written where it points.
 TEST(WindowHostShot, TheScreenshotNeverWritesThroughALink) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / "veldar-window-host-shot";
+    fs::path dir = test_output("window_host") / "shot";
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::path started = fs::current_path();
