@@ -85,15 +85,17 @@ bool record_open(const std::string& path, int argc, char** argv, std::string& er
         error = "the recording " + path + " cannot be made: " + std::strerror(errno);
         return false;
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    // Only a file keeps what two writers would mix; a device such as /dev/null is anyone's.
+    struct stat about;
+    bool file = ::fstat(fd, &about) == 0 && S_ISREG(about.st_mode);
+    if (file && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         error = errno == EWOULDBLOCK
                     ? "the recording " + path + " is being written by another program"
                     : "the recording " + path + " cannot be locked: " + std::strerror(errno);
         ::close(fd);
         return false;
     }
-    struct stat about;
-    if (::fstat(fd, &about) == 0 && S_ISREG(about.st_mode) && ::ftruncate(fd, 0) != 0) {
+    if (file && ::ftruncate(fd, 0) != 0) {
         error = "the recording " + path + " cannot be made: " + std::strerror(errno);
         ::close(fd);
         return false;

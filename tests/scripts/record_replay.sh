@@ -38,11 +38,10 @@ board_colour() {
     /usr/bin/import -window "$wid" "$work/look.png"
     /usr/bin/convert "$work/look.png" -depth 8 -format "%[hex:p{${xy[0]},${xy[1]}}]" info:
 }
-for _ in $(seq 50); do
-    [ "$(board_colour)" = "00AA00" ] && break
-    sleep 0.2
-done
-[ "$(board_colour)" = "00AA00" ] || fail "the table did not reach the window"
+board_green() {
+    [ "$(board_colour)" = "00AA00" ]
+}
+wait_until 120 board_green || fail "the table did not reach the window"
 
 # The game's own arrow shows under the host pointer, at picture pixel (240, 600) over the
 # panel's grey, only while the program waits for the player's move.
@@ -51,13 +50,11 @@ at_prompt() {
     read -r -a xy < <(at_pixel 248 604)
     # shellcheck disable=SC2046 # an x and a y
     xdotool mousemove --window "$wid" $(at_pixel 240 600)
-    for _ in $(seq 300); do
-        /usr/bin/import -window "$wid" "$work/look.png"
-        [ "$(/usr/bin/convert "$work/look.png" -depth 8 \
-            -format "%[hex:p{${xy[0]},${xy[1]}}]" info:)" != 555555 ] && return 0
-        sleep 0.1
-    done
-    fail "the player's move was never asked for"
+    wait_until 120 arrow_at "${xy[@]}" || fail "the player's move was never asked for"
+}
+arrow_at() {
+    /usr/bin/import -window "$wid" "$work/look.png"
+    [ "$(/usr/bin/convert "$work/look.png" -depth 8 -format "%[hex:p{$1,$2}]" info:)" != 555555 ]
 }
 
 # Three pieces placed with the pointer, the computer answering each on the real clock, and a
@@ -79,13 +76,12 @@ done
 xdotool mousemove --window "$wid" $(at_pixel 300 500)
 sleep 0.5
 xdotool key --window "$wid" F12
-title=""
 # The picture is taken when the program next looks at the mouse: after the search, at worst.
-for _ in $(seq 200); do
-    title=$(xdotool getwindowname "$wid")
-    [ "$title" != "Nine Men's Morris" ] && break
-    sleep 0.1
-done
+title_changed() {
+    [ "$(xdotool getwindowname "$wid")" != "Nine Men's Morris" ]
+}
+wait_until 120 title_changed || true
+title=$(xdotool getwindowname "$wid")
 [ "$title" = "Nine Men's Morris: saved $out/window/veldar-0001.png" ] ||
     fail "the title says \"$title\""
 window_close
@@ -117,7 +113,6 @@ VELDAR_RECORD=$work/no/such.script timeout -k 5 30 "$demo" >"$work/out" 2>"$work
 VELDAR_RECORD=/dev/full timeout -k 5 60 "$demo" >"$work/out" 2>"$work/err" &
 app=$!
 window_find "no window appeared for the recording into /dev/full"
-sleep 1
 window_close
 [ "$status" -eq 4 ] || fail "the recording into /dev/full ended with status $status"
 [ "$(cat "$work/err")" = "veldar: the recording /dev/full could not be written: No space left on device" ] ||

@@ -36,24 +36,14 @@ sleep 2
 
 # Each F12 saves the next name and the title says where it went.
 shot() {
-    local title=""
     xdotool key --window "$wid" F12
-    for _ in $(seq 200); do
-        title=$(xdotool getwindowname "$wid")
-        [ "$title" = "Nine Men's Morris: saved $out/window/$1" ] && return
-        sleep 0.1
-    done
-    fail "after F12 the title says \"$title\""
+    wait_until 120 title_is "Nine Men's Morris: saved $out/window/$1" ||
+        fail "after F12 the title says \"$(xdotool getwindowname "$wid")\""
 }
 shot veldar-0001.png
 shot veldar-0002.png
-title=""
-for _ in $(seq 100); do
-    title=$(xdotool getwindowname "$wid")
-    [ "$title" = "Nine Men's Morris" ] && break
-    sleep 0.1
-done
-[ "$title" = "Nine Men's Morris" ] || fail "the title still says \"$title\""
+wait_until 120 title_is "Nine Men's Morris" ||
+    fail "the title still says \"$(xdotool getwindowname "$wid")\""
 window_close
 [ "$status" -eq 0 ] || fail "the window's program ended with status $status"
 

@@ -42,13 +42,13 @@ window_find "no window called \"Nine Men's Morris\" appeared"
 
 # The demo's output, a line at a time, each awaited.
 seen=0
+next_line() {
+    [ -n "$(sed -n "$((seen + 1))p" "$log")" ]
+}
 expect() {
     local line=""
-    for _ in $(seq 100); do
-        line=$(sed -n "$((seen + 1))p" "$log")
-        [ -n "$line" ] && break
-        sleep 0.1
-    done
+    wait_until 120 next_line || true
+    line=$(sed -n "$((seen + 1))p" "$log")
     [ "$line" = "$1" ] || fail "expected \"$1\" but the program printed \"${line:-nothing}\""
     seen=$((seen + 1))
 }
@@ -104,20 +104,21 @@ window_points() {
     for p in "${points[@]}"; do format+="%[hex:p{$p}] "; done
 }
 window_points
-check_picture() {
-    local shot=$out/$1 mismatch=""
-    for _ in $(seq 40); do
-        /usr/bin/import -window "$wid" "$shot"
-        read -r -a got <<<"$(/usr/bin/convert "$shot" -depth 8 -format "$format" info:)"
-        mismatch=""
-        for i in "${!points[@]}"; do
-            [ "${got[i]:-}" = "${wanted[i]}" ] ||
-                mismatch+=" (${points[i]}) is ${got[i]:-nothing}, not ${wanted[i]};"
-        done
-        [ -z "$mismatch" ] && return 0
-        sleep 0.25
+# picture_matches SHOT: the window now, saved as SHOT, shows the wanted points; $mismatch says
+# where it does not.
+picture_matches() {
+    local got i
+    /usr/bin/import -window "$wid" "$1"
+    read -r -a got <<<"$(/usr/bin/convert "$1" -depth 8 -format "$format" info:)"
+    mismatch=""
+    for i in "${!points[@]}"; do
+        [ "${got[i]:-}" = "${wanted[i]}" ] ||
+            mismatch+=" (${points[i]}) is ${got[i]:-nothing}, not ${wanted[i]};"
     done
-    fail "the screenshot $shot is wrong:$mismatch"
+    [ -z "$mismatch" ]
+}
+check_picture() {
+    wait_until 120 picture_matches "$out/$1" || fail "the screenshot $out/$1 is wrong:$mismatch"
 }
 check_picture window.png
 
@@ -168,6 +169,12 @@ expect "mouse 1608 808 0"
 # Alt+Enter belongs to the window, and the program sees no key: the window fills the desktop
 # with the whole picture in the middle, and comes back to its place and size with the same
 # picture. With no window manager, as here, and with one.
+# window_at "X Y WIDTH HEIGHT": the window $wid lies there, its geometry left in X, Y, WIDTH
+# and HEIGHT.
+window_at() {
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    [ "$X $Y $WIDTH $HEIGHT" = "$1" ]
+}
 fullscreen_and_back() {
     local was
     eval "$(xdotool getwindowgeometry --shell "$wid")"
@@ -175,22 +182,14 @@ fullscreen_and_back() {
     # Under a window manager the window is given the focus by asking the manager.
     xdotool windowactivate --sync "$wid" 2>/dev/null || true
     xdotool key --window "$wid" alt+Return
-    for _ in $(seq 50); do
-        eval "$(xdotool getwindowgeometry --shell "$wid")"
-        [ "$WIDTH" -eq 1600 ] && [ "$HEIGHT" -eq 1200 ] && break
-        sleep 0.1
-    done
+    wait_until 120 window_at "0 0 1600 1200" || true
     [ "$X $Y $WIDTH $HEIGHT" = "0 0 1600 1200" ] ||
         fail "$1: fullscreen, the window is ${WIDTH}x$HEIGHT at $X,$Y"
     window_points
     check_picture "window-fullscreen-$1.png"
     xdotool windowactivate --sync "$wid" 2>/dev/null || true
     xdotool key --window "$wid" alt+Return
-    for _ in $(seq 50); do
-        eval "$(xdotool getwindowgeometry --shell "$wid")"
-        [ "$X $Y $WIDTH $HEIGHT" = "$was" ] && break
-        sleep 0.1
-    done
+    wait_until 120 window_at "$was" || true
     [ "$X $Y $WIDTH $HEIGHT" = "$was" ] ||
         fail "$1: back from fullscreen, the window is ${WIDTH}x$HEIGHT at $X,$Y, not as before"
     window_points
@@ -200,10 +199,10 @@ fullscreen_and_back "no window manager"
 # The demo ends on the key, perhaps before xdotool has let go of it and of the window.
 xdotool key --window "$wid" Escape 2>/dev/null || true
 # The window moved under the host pointer meanwhile, which may have moved the mouse.
-for _ in $(seq 100); do
-    tail -n +$((seen + 1)) "$log" | grep -q '^key 011b$' && break
-    sleep 0.1
-done
+escape_read() {
+    tail -n +$((seen + 1)) "$log" | grep -q '^key 011b$'
+}
+wait_until 120 escape_read || true
 while sed -n "$((seen + 1))p" "$log" | grep -q '^mouse '; do seen=$((seen + 1)); done
 expect "key 011b"
 status=0
@@ -228,12 +227,12 @@ end_demo() {
     # Now and then Xvfb hands a key from xdotool to no window, though the window has the focus
     # (seen only after an earlier window was moved over the whole screen and back): it is typed
     # again, and the demo ends on the first that arrives.
-    local try
-    for try in 1 2 3; do
+    local end=$((SECONDS + 120))
+    until grep -qx 'key 011b' "$log"; do
+        [ "$SECONDS" -lt "$end" ] || fail "Esc did not reach the demo"
         xdotool windowfocus --sync "$wid"
         xdotool key Escape
-        timeout 3 sh -c "until grep -qx 'key 011b' '$log'; do sleep 0.1; done" && break
-        [ "$try" -lt 3 ] || fail "Esc did not reach the demo"
+        wait_until 5 grep -qx 'key 011b' "$log" || true
     done
     status=0
     wait "$app" || status=$?
@@ -252,7 +251,7 @@ eval "$(xdotool getwindowgeometry --shell "$wid")"
 [ "$WIDTH" -eq 1360 ] && [ "$HEIGHT" -eq 1020 ] ||
     fail "VELDAR_SCALE=8 made the window ${WIDTH}x$HEIGHT"
 lines=""
-for _ in $(seq 40); do
+lines_shown() {
     /usr/bin/import -window "$wid" "$out/window-lines.png"
     # The light of each line down the middle column: lines, least and most light, unlit peaks.
     middle=$((pic_x + pic_w / 2))
@@ -263,9 +262,9 @@ for _ in $(seq 40); do
         NR > 1 && $3 > 0 { sum += $3; if ($3 > peak) peak = $3; next }
         NR > 1 && sum > 0 { line_ends() }
         END { if (sum > 0) line_ends(); printf "%d %d %d %d", n, low, high, dim }')
-    [ "${lines%% *}" = 88 ] && break
-    sleep 0.25
-done
+    [ "${lines%% *}" = 88 ]
+}
+wait_until 120 lines_shown || true
 read -r count low high dim <<<"$lines"
 [ "$count" -eq 88 ] || fail "the picture shows $count lines, not 88"
 [ $((high - low)) -le 63 ] || fail "the lines are uneven: from $low to $high of light"
@@ -302,13 +301,13 @@ text_mode() {
     local top bottom shown=""
     top=$(text_point 8 360 "$2")
     bottom=$(text_point $(($2 / 2 - 10)) 360 "$2")
-    for _ in $(seq 40); do
+    text_shown() {
         /usr/bin/import -window "$wid" "$out/window-text-$1.png"
         shown=$(/usr/bin/convert "$out/window-text-$1.png" -depth 8 \
             -format "%[hex:p{$top}] %[hex:p{$bottom}]" info:)
-        [ "$shown" = "$3 000000" ] && break
-        sleep 0.25
-    done
+        [ "$shown" = "$3 000000" ]
+    }
+    wait_until 120 text_shown "$@" || true
     [ "$shown" = "$3 000000" ] || fail "text mode on $1: top and bottom are $shown, not $3 000000"
     end_demo
 }
@@ -329,8 +328,10 @@ window_close
 # manager stays out of the way of everything before.
 openbox >"$work/openbox.log" 2>&1 &
 wm=$!
-timeout 10 sh -c 'until xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; do
-    sleep 0.1; done' || fail "openbox did not start"
+manager_up() {
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"
+}
+wait_until 120 manager_up || fail "openbox did not start"
 start_demo "$demo"
 expect "mouse driver ffff"
 expect "ready"

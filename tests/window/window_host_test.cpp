@@ -6,6 +6,7 @@
 #include "script/png_write.h"
 #include "script/record.h"
 #include "script/script_host.h"
+#include "test_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -40,8 +41,9 @@ struct Session {
 };
 
 // Plays the steps on a machine served by the window's host, and says where a read of the mouse
-// found something else.
-std::string window_session(const Session& s) {
+// found something else. `stalled`: a step other than b or r took long enough that the machine,
+// not the session, may have kept the program away from the mouse for a tick.
+std::string window_session_once(const Session& s, bool& stalled) {
     PcSettings settings;
     settings.virtual_clock = s.virtual_clock;
     settings.clock_step = 4;
@@ -53,8 +55,10 @@ std::string window_session(const Session& s) {
     pc_set_host(&host);
     mouse_init();
     std::string found;
+    stalled = false;
     for (const char* step = s.steps; *step; ++step) {
         int16_t x, y;
+        auto began = std::chrono::steady_clock::now();
         switch (*step) {
         case 'P':
         case 'R':
@@ -86,8 +90,21 @@ std::string window_session(const Session& s) {
             if (!kbd_key_waiting()) found += std::string(found.empty() ? "" : ", ") + "no key";
             break;
         }
+        if (*step != 'b' && *step != 'r' &&
+            std::chrono::steady_clock::now() - began > std::chrono::milliseconds(10))
+            stalled = true;
     }
     pc_set_host(nullptr);
+    return found;
+}
+
+// The session played until the machine let it run as written: on a loaded machine a step may
+// wait for the processor longer than a tick, which is a busy program and another session.
+std::string window_session(const Session& s) {
+    std::string found;
+    bool stalled = true;
+    for (int run = 0; run < 100 && stalled; ++run)
+        found = window_session_once(s, stalled);
     return found;
 }
 
@@ -114,15 +131,18 @@ TEST(WindowHostClicks, AClickIsSeenOnlyWhereTheProgramLooksAtTheMouse) {
 // The recording holds what reached the program, so that the replay reads the mouse as the
 // session did: not the click made while it was busy.
 TEST(WindowHostClicks, TheRecordingReplaysWithoutTheClickMadeWhileBusy) {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "veldar-window-host-test";
-    std::filesystem::create_directories(dir);
-    std::string path = (dir / "busy-click.script").string();
+    std::string path = (test_output("window_host") / "busy-click.script").string();
     char program[] = "veldar";
     char* argv[] = {program};
     std::string error;
-    ASSERT_TRUE(record_open(path, 1, argv, error)) << error;
-    EXPECT_EQ(window_session({"recorded", "0PRb0PR10", true}), "");
-    ASSERT_TRUE(record_close(false, error)) << error;
+    std::string found;
+    bool stalled = true;
+    for (int run = 0; run < 100 && stalled; ++run) {
+        ASSERT_TRUE(record_open(path, 1, argv, error)) << error;
+        found = window_session_once({"recorded", "0PRb0PR10", true}, stalled);
+        ASSERT_TRUE(record_close(false, error)) << error;
+    }
+    EXPECT_EQ(found, "");
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();
@@ -185,7 +205,7 @@ TEST(WindowHostRest, InputNotTakenLetsTheRestLastToTheNextTick) {
 // points nowhere, is taken, and nothing is written where it points.
 TEST(WindowHostShot, TheScreenshotNeverWritesThroughALink) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / "veldar-window-host-shot";
+    fs::path dir = test_output("window_host") / "shot";
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::path started = fs::current_path();

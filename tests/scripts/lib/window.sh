@@ -25,31 +25,50 @@ window_cleanup() {
 }
 
 # xvfb_start SCREEN [OPTION...]: a virtual display of that size (W x H x depth, e.g. 1600x1200x24)
-# on a free display number, exported in DISPLAY once it answers.
+# on a display number that Xvfb finds free, exported in DISPLAY once it answers. Two servers
+# that take the same number at once leave one to end without a display: it starts again.
 xvfb_start() {
-  local screen=$1
+  local screen=$1 try
   shift
-  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp "$@" 3>"$work/display" >/dev/null 2>&1 &
-  timeout 10 sh -c "until [ -s '$work/display' ]; do sleep 0.1; done" || fail "Xvfb did not start"
+  for try in 1 2 3 4 5; do
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp "$@" 3>"$work/display" \
+      >"$work/xvfb.log" 2>&1 &
+    xvfb=$!
+    wait_until 120 xvfb_said || fail "Xvfb did not start: $(tail -3 "$work/xvfb.log")"
+    [ -s "$work/display" ] && break
+    wait "$xvfb" 2>/dev/null || true
+  done
+  [ -s "$work/display" ] || fail "Xvfb found no free display in $try tries: $(tail -3 "$work/xvfb.log")"
   DISPLAY=:$(head -1 "$work/display")
   export DISPLAY
-  timeout 10 sh -c 'until xdotool getmouselocation >/dev/null 2>&1; do sleep 0.1; done' ||
-    fail "Xvfb does not answer"
+  wait_until 120 xdotool getmouselocation >/dev/null 2>&1 || fail "Xvfb does not answer"
 }
 
-# window_find [MESSAGE]: waits up to 20 s for the game's window to show and leaves its id in
-# $wid; fails with MESSAGE if it does not.
+# xvfb_said: the server $xvfb has written its display number, or ended.
+xvfb_said() {
+  [ -s "$work/display" ] || ! kill -0 "$xvfb" 2>/dev/null
+}
+
+# window_find [MESSAGE]: waits for the game's window to show and leaves its id in $wid; fails
+# with MESSAGE if the program $app ends first, or if none shows within two minutes, a bound that
+# only a hang reaches.
 window_find() {
-  local _
-  # A search fails when a window goes while it looks, as a starting window manager's do: it
-  # looks again.
-  for _ in $(seq 100); do
-    wid=$(xdotool search --onlyvisible --name "^Nine Men.s Morris\$" 2>/dev/null | head -1) ||
-      true
-    [ -n "$wid" ] && return
-    sleep 0.2
+  local end=$((SECONDS + 120))
+  wid=""
+  until [ -n "$wid" ]; do
+    [ "$SECONDS" -lt "$end" ] || fail "${1:-no window appeared}"
+    [ -z "${app:-}" ] || kill -0 "$app" 2>/dev/null ||
+      fail "${1:-no window appeared}: the program ended"
+    # A search fails when a window goes while it looks, as a starting window manager's do: it
+    # looks again, and so it comes back now and then to see that the program still runs.
+    wid=$(timeout 5 xdotool search --sync --onlyvisible --name "^Nine Men.s Morris\$" \
+      2>/dev/null | head -1) || true
   done
-  fail "${1:-no window appeared}"
+}
+
+# title_is TITLE: the window $wid has that title.
+title_is() {
+  [ "$(xdotool getwindowname "$wid")" = "$1" ]
 }
 
 # window_close: ends the program of window $wid (started as $app) as closing its window does, SDL
