@@ -166,36 +166,38 @@ expect "mouse 1608 808 1"
 xdotool mouseup 1
 expect "mouse 1608 808 0"
 
-# Alt+Enter belongs to the window, and the program sees no key: the window fills the desktop
-# with the whole picture in the middle, and comes back to its place and size with the same
-# picture. With no window manager, as here, and with one.
 # window_at "X Y WIDTH HEIGHT": the window $wid lies there, its geometry left in X, Y, WIDTH
 # and HEIGHT.
 window_at() {
     eval "$(xdotool getwindowgeometry --shell "$wid")"
     [ "$X $Y $WIDTH $HEIGHT" = "$1" ]
 }
+
+# Alt+Enter belongs to the window, either Enter, and the program sees no key: the window fills
+# the desktop with the whole picture in the middle, and comes back to its place and size with the
+# same picture. With no window manager, as here, and with one. Called with the run's name and the
+# keys there and back.
 fullscreen_and_back() {
     local was
     eval "$(xdotool getwindowgeometry --shell "$wid")"
     was="$X $Y $WIDTH $HEIGHT"
     # Under a window manager the window is given the focus by asking the manager.
     xdotool windowactivate --sync "$wid" 2>/dev/null || true
-    xdotool key --window "$wid" alt+Return
+    xdotool key --window "$wid" "$2"
     wait_until 120 window_at "0 0 1600 1200" || true
     [ "$X $Y $WIDTH $HEIGHT" = "0 0 1600 1200" ] ||
-        fail "$1: fullscreen, the window is ${WIDTH}x$HEIGHT at $X,$Y"
+        fail "$1: fullscreen by $2, the window is ${WIDTH}x$HEIGHT at $X,$Y"
     window_points
     check_picture "window-fullscreen-$1.png"
     xdotool windowactivate --sync "$wid" 2>/dev/null || true
-    xdotool key --window "$wid" alt+Return
+    xdotool key --window "$wid" "$3"
     wait_until 120 window_at "$was" || true
     [ "$X $Y $WIDTH $HEIGHT" = "$was" ] ||
-        fail "$1: back from fullscreen, the window is ${WIDTH}x$HEIGHT at $X,$Y, not as before"
+        fail "$1: back from fullscreen by $3, the window is ${WIDTH}x$HEIGHT at $X,$Y, not as before"
     window_points
     check_picture "window-back-$1.png"
 }
-fullscreen_and_back "no window manager"
+fullscreen_and_back "no window manager" alt+Return alt+KP_Enter
 # The demo ends on the key, perhaps before xdotool has let go of it and of the window.
 xdotool key --window "$wid" Escape 2>/dev/null || true
 # The window moved under the host pointer meanwhile, which may have moved the mouse.
@@ -226,13 +228,14 @@ start_demo() {
 end_demo() {
     # Now and then Xvfb hands a key from xdotool to no window, though the window has the focus
     # (seen only after an earlier window was moved over the whole screen and back): it is typed
-    # again, and the demo ends on the first that arrives.
+    # again. Only after a long wait: on a busy machine the first may only be late, and one typed
+    # again too soon reaches the next demo's window, which takes the same id.
     local end=$((SECONDS + 120))
     until grep -qx 'key 011b' "$log"; do
         [ "$SECONDS" -lt "$end" ] || fail "Esc did not reach the demo"
         xdotool windowfocus --sync "$wid"
         xdotool key Escape
-        wait_until 5 grep -qx 'key 011b' "$log" || true
+        wait_until 30 grep -qx 'key 011b' "$log" || true
     done
     status=0
     wait "$app" || status=$?
@@ -335,7 +338,7 @@ wait_until 120 manager_up || fail "openbox did not start"
 start_demo "$demo"
 expect "mouse driver ffff"
 expect "ready"
-fullscreen_and_back "openbox"
+fullscreen_and_back openbox alt+KP_Enter alt+Return
 window_close
 [ "$status" -eq 0 ] || fail "openbox: the demo ended with status $status when its window closed"
 kill "$wm"

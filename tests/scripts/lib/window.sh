@@ -26,12 +26,14 @@ window_cleanup() {
 
 # xvfb_start SCREEN [OPTION...]: a virtual display of that size (W x H x depth, e.g. 1600x1200x24)
 # on a display number that Xvfb finds free, exported in DISPLAY once it answers. Two servers
-# that take the same number at once leave one to end without a display: it starts again.
+# that take the same number at once leave one to end without a display: it starts again. Keys
+# do not repeat: on a busy machine the release of a key that xdotool typed can come late, and a
+# repeat would reach whatever window has the focus by then, even the next program's.
 xvfb_start() {
   local screen=$1 try
   shift
   for try in 1 2 3 4 5; do
-    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp "$@" 3>"$work/display" \
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -r "$@" 3>"$work/display" \
       >"$work/xvfb.log" 2>&1 &
     xvfb=$!
     wait_until 120 xvfb_said || fail "Xvfb did not start: $(tail -3 "$work/xvfb.log")"
