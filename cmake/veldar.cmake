@@ -53,14 +53,18 @@ target_include_directories(veldar_system PUBLIC ${VELDAR_SEAM_DIR} ${VELDAR_GENE
 target_link_libraries(veldar_system PUBLIC veldar_pc)
 # The player waits while the computer searches: the search is optimised fully in every build
 # that is optimised at all (its plies inlined into one another, its loops unrolled).
-set_source_files_properties(${VELDAR_ROOT}/ai/search.cpp ${VELDAR_ROOT}/ai/noise.cpp PROPERTIES
+set_source_files_properties(${VELDAR_ROOT}/ai/search.cpp ${VELDAR_ROOT}/ai/search_v3.cpp
+  ${VELDAR_ROOT}/ai/noise.cpp PROPERTIES
   COMPILE_OPTIONS "$<$<NOT:$<CONFIG:Debug>>:-O3>")
 
 # Of the front ends, what the window and the page both use: the run of the program, the scripted
-# runner, the host keyboard's keys and the picture's place in a window. Each front end brings its
-# own png_write.
+# runner, the path of the host's input, the host keyboard's keys and the picture's place in a
+# window. Each front end brings its own png_write.
 set(VELDAR_FRONT_SOURCES ${VELDAR_ROOT}/front/front_run.cpp ${VELDAR_ROOT}/script/script_host.cpp
-  ${VELDAR_ROOT}/script/script_host_parse.cpp ${VELDAR_ROOT}/front/host_keys.cpp
-  ${VELDAR_ROOT}/front/window_layout.cpp)
+  ${VELDAR_ROOT}/script/script_host_parse.cpp ${VELDAR_ROOT}/front/host_input.cpp
+  ${VELDAR_ROOT}/front/host_keys.cpp ${VELDAR_ROOT}/front/window_layout.cpp)
+# The files a run writes, made whole or not at all; the PNG writer uses it too.
+add_library(veldar_output STATIC ${VELDAR_ROOT}/script/output_file.cpp)
+target_include_directories(veldar_output PUBLIC ${VELDAR_ROOT})
 add_library(veldar_front STATIC ${VELDAR_FRONT_SOURCES})
-target_link_libraries(veldar_front PUBLIC veldar_machine veldar_system)
+target_link_libraries(veldar_front PUBLIC veldar_machine veldar_system veldar_output)

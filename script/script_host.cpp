@@ -4,6 +4,7 @@
 #include "pc/pc.h"
 #include "pc/quote.h"
 #include "pc/video.h"
+#include "script/output_file.h"
 #include "script/png_write.h"
 #include "script/record.h"
 
@@ -18,7 +19,6 @@ namespace {
 
 // Rests in a row, with the script used up, before the run is ended for want of input.
 constexpr long RESTS_BEFORE_END = 200;
-constexpr uint32_t HUNDREDTHS_PER_DAY = 24u * 60 * 60 * 100;
 
 // One line without its '\n', and whether the '\n' was there; false at the end of the input.
 // Reading stops once the line is longer than SCRIPT_LINE_LIMIT, which refuses it: a line without
@@ -50,9 +50,9 @@ bool is_output(const ScriptCommand& c) {
     return c.kind == ScriptCommand::SHOT || c.kind == ScriptCommand::TEXT;
 }
 
-// A picture or a text that the next poll takes, whatever the program does.
-bool is_next_output(const ScriptCommand& c) {
-    return is_output(c) && c.at == 0;
+// A picture, a text or a processor that the next poll takes, whatever the program does.
+bool is_next_now(const ScriptCommand& c) {
+    return (is_output(c) || c.kind == ScriptCommand::CPU) && c.at == 0;
 }
 
 } // namespace
@@ -196,33 +196,45 @@ void ScriptHost::stop(int status) {
 
 void ScriptHost::run_output(const ScriptCommand& command) {
     std::string error;
+    std::string name = command.text;
+    int status = SCRIPT_OUTPUT_FAILED_STATUS;
     if (command.kind == ScriptCommand::SHOT) {
         PcPicture picture;
         video_picture(picture, true);
-        if (png_write(command.text, picture.width, picture.height, picture.pixels.data(), error))
+        // A recorded screenshot is saved again as the screenshot key saves it: never over what
+        // is there, under the first free name instead.
+        bool recorded = recording_ && command.at != 0;
+        std::string taken;
+        if (recorded && !output_check(name, OUTPUT_NEW, taken)) {
+            std::string free = output_free_shot_name();
+            std::fflush(stdout);
+            std::fprintf(stderr, "veldar: %s line %ld: %s is there already; ", name_.c_str(),
+                         command.line, pc_quote(name).c_str());
+            if (free.empty())
+                std::fprintf(stderr, "veldar-0001.png to veldar-%04d.png are all taken\n",
+                             OUTPUT_SHOT_NAMES);
+            else
+                std::fprintf(stderr, "the picture is saved as %s\n", free.c_str());
+            if (free.empty()) return stop(SCRIPT_OUTPUT_FAILED_STATUS);
+            name = free;
+        }
+        if (recorded
+                ? png_write_new(name, picture.width, picture.height, picture.pixels.data(), error)
+                : png_write(name, picture.width, picture.height, picture.pixels.data(), error))
             return;
     } else {
-        // Written data may fail only as it is flushed, so the file's close is checked too.
         std::string screen = video_text_screen();
-        std::FILE* file = std::fopen(command.text.c_str(), "w");
-        if (!file) {
-            error = std::strerror(errno);
-        } else {
-            bool written = std::fwrite(screen.data(), 1, screen.size(), file) == screen.size();
-            int write_errno = errno;
-            if (std::fclose(file) == 0 && written) return;
-            error = std::strerror(written ? errno : write_errno);
-            // As for a picture, only a broken text in a file of its own is removed.
-            std::error_code ec;
-            if (std::filesystem::symlink_status(command.text, ec).type() ==
-                std::filesystem::file_type::regular)
-                std::filesystem::remove(command.text, ec);
+        if (!screen.empty() && output_write(name, screen, OUTPUT_REPLACE, error)) return;
+        // As an unknown command is: the script asks for what this screen cannot give.
+        if (screen.empty()) {
+            error = "the screen shows graphics, not text";
+            status = SCRIPT_REFUSED_STATUS;
         }
     }
     std::fflush(stdout);
     std::fprintf(stderr, "veldar: %s line %ld: %s cannot be written: %s\n", name_.c_str(),
-                 command.line, pc_quote(command.text).c_str(), error.c_str());
-    stop(SCRIPT_OUTPUT_FAILED_STATUS);
+                 command.line, pc_quote(name).c_str(), error.c_str());
+    stop(status);
 }
 
 void ScriptHost::press_key(uint16_t word, const ScriptCommand& command) {
@@ -252,9 +264,17 @@ void ScriptHost::run_at(const ScriptCommand& c) {
         set_buttons(c, POLL_MOUSE);
         break;
     default:
-        run_output(c);
+        run_now(c);
         break;
     }
+}
+
+// A new processor counts from the program's next work: the search never polls.
+void ScriptHost::run_now(const ScriptCommand& c) {
+    if (c.kind == ScriptCommand::CPU)
+        pc_cpu_choose(static_cast<uint8_t>(c.count));
+    else
+        run_output(c);
 }
 
 void ScriptHost::poll_input(PcPoll what) {
@@ -262,8 +282,8 @@ void ScriptHost::poll_input(PcPoll what) {
     think_reads_ = 0;
     const ScriptCommand* c;
     while ((c = current()) &&
-           (is_next_output(*c) || (c->kind == ScriptCommand::WAIT && c->count == 0))) {
-        if (is_output(*c)) run_output(*c);
+           (is_next_now(*c) || (c->kind == ScriptCommand::WAIT && c->count == 0))) {
+        if (c->kind != ScriptCommand::WAIT) run_now(*c);
         next();
     }
     if (!c) {
@@ -337,6 +357,7 @@ void ScriptHost::poll_input(PcPoll what) {
     case ScriptCommand::TEXT:
     case ScriptCommand::CLOCK:
     case ScriptCommand::CLOSE:
+    case ScriptCommand::CPU:
         break;
     }
 }
@@ -354,8 +375,8 @@ int ScriptHost::finish(int status) {
     running_ = false;
     if (stopped_) return status;
     const ScriptCommand* c;
-    while ((c = current()) && is_next_output(*c)) {
-        run_output(*c);
+    while ((c = current()) && is_next_now(*c)) {
+        run_now(*c);
         if (stopped_) return stopped_;
         next();
     }
@@ -468,10 +489,17 @@ void ScriptHost::recording_without_clock() {
 
 uint32_t ScriptHost::time_of_day() {
     if (++think_reads_ > SCRIPT_THINK_READS) think_too_long();
+    // Past a recording's last value the session had ended: what is asked for there is taken
+    // now, as at the program's end.
+    if (recording_)
+        for (const ScriptCommand* c; (c = current()) && is_next_now(*c);) {
+            run_now(*c);
+            next();
+        }
     close_if_due();
     if (const ScriptCommand* c = current(); c && c->kind == ScriptCommand::CLOCK) {
         uint64_t later = static_cast<uint64_t>(c->step) * static_cast<uint64_t>(clock_given_);
-        clock_ = static_cast<uint32_t>((c->clock + later) % HUNDREDTHS_PER_DAY);
+        clock_ = static_cast<uint32_t>((c->clock + later) % PC_HUNDREDTHS_PER_DAY);
         clock_started_ = true;
         rests_ = 0;
         if (++clock_given_ == c->count) clock_given_ = 0, next();
@@ -480,10 +508,11 @@ uint32_t ScriptHost::time_of_day() {
     // A recording holds every value the session read from the clock.
     if (recording_) recording_without_clock();
     if (!clock_started_) {
-        clock_ = pc_settings.clock_start % HUNDREDTHS_PER_DAY;
+        clock_ = pc_settings.clock_start % PC_HUNDREDTHS_PER_DAY;
         clock_started_ = true;
         return clock_;
     }
-    clock_ = (clock_ + pc_settings.clock_step) % HUNDREDTHS_PER_DAY;
+    // The processor's work since the last read moves the clock on too.
+    clock_ = (clock_ + pc_settings.clock_step + pc_cpu_take_hundredths()) % PC_HUNDREDTHS_PER_DAY;
     return clock_;
 }

@@ -9,31 +9,22 @@
 
 #include "pc/machine.h"
 #include "script/exit_status.h"
+#include "script/script_limits.h"
 
 #include <istream>
 #include <memory>
 #include <string>
 #include <string_view>
 
-// Longest script line, in bytes; a longer one is refused.
-constexpr size_t SCRIPT_LINE_LIMIT = 8192;
-
-// Reads of the clock in a row, with no look at the keyboard or the mouse between them, past which
-// the run ends with SCRIPT_ENDED_STATUS: a program that keeps reading a clock which can never
-// give it what it waits for. The game's longest such stretch in the recorded matches (the
-// computer's whole turn: its search, the slide of its piece, its message) is 113 reads; the
-// search itself reads the clock once a depth, at most 22 times.
-constexpr long SCRIPT_THINK_READS = 100000;
-
 struct ScriptCommand {
-    enum Kind { KEY, TYPE, MOUSE, PRESS, RELEASE, CLICK, WAIT, SHOT, TEXT, CLOCK, CLOSE };
+    enum Kind { KEY, TYPE, MOUSE, PRESS, RELEASE, CLICK, WAIT, SHOT, TEXT, CLOCK, CLOSE, CPU };
     Kind kind = KEY;
     long line = 0;
     uint16_t key = 0;
     std::string text; // the characters to type, or the file to write
     int16_t row = 0, col = 0;
     uint8_t button = 1;
-    long count = 0;     // polls to wait, or values of the clock
+    long count = 0;     // polls to wait, values of the clock, or the processor
     long at = 0;        // the poll, from 1, at which the command is taken; 0 when it waits
     uint32_t clock = 0; // the first value the clock gives
     uint32_t step = 0;  // and how far each next value is after the one before
@@ -79,6 +70,8 @@ class ScriptHost : public PcHost {
 
     bool deliverable(const ScriptCommand& c, PcPoll what) const;
     void run_output(const ScriptCommand& command);
+    // A command taken at a poll whatever the program does: a picture, a text or a processor.
+    void run_now(const ScriptCommand& command);
     void press_key(uint16_t word, const ScriptCommand& command);
     void set_buttons(const ScriptCommand& command, PcPoll what);
     void run_at(const ScriptCommand& command);

@@ -2,6 +2,8 @@
 // and pointer brought to the PC, and the machine's settings taken from the page's address:
 //   ?adapter=cga&mouse=no&args=K      VELDAR_ADAPTER, VELDAR_MOUSE, the program's command line
 //   ?script=FILE&clock_step=13        a scripted run, its script fetched from FILE
+//   ?cpu=xt                           VELDAR_CPU; else the PC last chosen beside "New match"
+// (?record= is refused, with the program's message: only the window records a session.)
 // On a touch screen a finger is the mouse's left button, and a row of keys beside the picture
 // types the keys that only a keyboard has. When the program ends, the page says so and offers a
 // new match, and #report holds what a test reads from it. A service worker keeps the page's
@@ -14,6 +16,10 @@
   const message = document.getElementById('message');
   const says = document.getElementById('says');
   const again = document.getElementById('again');
+  const machine = document.getElementById('machine');
+  const cpu = document.getElementById('cpu');
+  // The PC chosen last, kept by the browser for the page's next visit.
+  const CPU_KEPT = 'veldar-cpu';
   const keys = document.getElementById('keys');
   const report = document.getElementById('report');
   const context = canvas.getContext('2d');
@@ -78,12 +84,15 @@
     message.hidden = text === '' && again.hidden;
   }
 
-  // The picture pixel under the host pointer, kept inside the picture.
-  function pixelAt(event) {
+  // The pointer to the PC, over the device pixel under it in the canvas's box: the program finds
+  // the picture pixel shown there as the window does.
+  function pointerAt(event) {
     const box = canvas.getBoundingClientRect();
-    const clamp = (v, n) => Math.min(n - 1, Math.max(0, Math.floor(v)));
-    return [clamp((event.clientY - box.top) * source.height / box.height, source.height),
-            clamp((event.clientX - box.left) * source.width / box.width, source.width)];
+    const ratio = devicePixelRatio || 1;
+    Module._page_pointer_at(Math.floor((event.clientX - box.left) * ratio),
+                            Math.floor((event.clientY - box.top) * ratio),
+                            Math.round(box.width * ratio), Math.round(box.height * ratio),
+                            source.width, source.height);
   }
 
   function rouse() {
@@ -126,13 +135,9 @@
     }
     // The on-screen keys are no part of the mouse's world, unless a drag comes over them.
     if (buttons === 0 && event.target.closest && event.target.closest('#keys, #message')) return;
-    const [row, col] = pixelAt(event);
-    Module._page_mouse_place(row, col);
-    // A second button pressed while one is held comes as a move: the buttons are compared.
-    if ((event.buttons & 7) !== buttons) {
-      buttons = event.buttons & 7;
-      Module._page_mouse_buttons(buttons);
-    }
+    pointerAt(event);
+    buttons = event.buttons & 7;
+    Module._page_mouse_buttons(buttons);
     if (event.type === 'pointerdown') {
       canvas.focus();
       // A drag goes on outside the page.
@@ -148,6 +153,7 @@
     keys.hidden = true;
     document.title = "Nine Men's Morris: ended with status " + status;
     again.hidden = false;
+    machine.hidden = false;
     say((output.length ? output.join('\n') + '\n' : '') +
         'The program has ended (exit status ' + status + ').');
     const lines = ['status ' + status, 'picture ' + source.width + ' ' + source.height,
@@ -165,6 +171,14 @@
     for (const [name, value] of params) {
       if (name !== 'args' && name !== 'script') env['VELDAR_' + name.toUpperCase()] = value;
     }
+    let kept = null;
+    try {
+      kept = localStorage.getItem(CPU_KEPT);
+    } catch (error) {
+      // A browser that keeps nothing for the page: the PC is the address's, or the host's.
+    }
+    if (!params.has('cpu') && kept !== null) env.VELDAR_CPU = kept;
+    cpu.value = params.get('cpu') || kept || 'host';
     const script = params.get('script');
     if (script === null) return;
     Module.addRunDependency('script');
@@ -248,8 +262,24 @@
   coarse.addEventListener('change', layout);
   for (const button of keys.querySelectorAll('button'))
     button.addEventListener('pointerdown', onScreenKey);
-  // A new match is the program started afresh, as the page loads it.
-  again.addEventListener('click', () => location.reload());
+  // A new match is the program started afresh, as the page loads it, on the PC chosen.
+  again.addEventListener('click', () => {
+    if (!params.has('cpu') || params.get('cpu') === cpu.value) {
+      location.reload();
+      return;
+    }
+    params.set('cpu', cpu.value);
+    location.search = params.toString();
+  });
+  // The PC chosen is remembered, and a running program has it from the computer's next choice.
+  cpu.addEventListener('change', () => {
+    try {
+      localStorage.setItem(CPU_KEPT, cpu.value);
+    } catch (error) {
+      // Not remembered, but chosen all the same.
+    }
+    if (running) Module.ccall('page_cpu', null, ['string'], [cpu.value]);
+  });
   // Without its worker (a page opened from a file, an old browser) the page plays all the same,
   // only not offline.
   if ('serviceWorker' in navigator) {

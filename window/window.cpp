@@ -7,6 +7,7 @@
 #include "window/window_fullscreen.h"
 #include "window/window_host.h"
 #include "window/window_keys.h"
+#include "window/window_lost.h"
 #include "window/window_probe.h"
 
 #include <SDL.h>
@@ -14,6 +15,8 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -37,8 +40,6 @@ struct Screen {
     bool exposed = false; // on the desktop, so the host pointer can be moved into it
     bool dirty = true;
     bool pointer_hidden = false;
-    int16_t placed_row = -1, placed_col = -1;
-    uint8_t buttons = 0;
     bool warp_pending = false;
     int16_t warp_row = 0, warp_col = 0;
     // The motion event that the warp itself causes is not the player's.
@@ -46,6 +47,9 @@ struct Screen {
     int warp_x = 0, warp_y = 0;
     bool title_noted = false; // the title says where a screenshot went, until title_back
     Uint32 title_back = 0;
+    uint8_t cpu = PC_CPU_HOST; // the processor the title names
+    std::string record_note;   // why the recording cannot be written, in the title from then on
+    bool title_shown = true;   // the title is the one it comes back to
     // For the timing probe: whether the window has been drawn, and what came with the picture
     // that waits to be drawn.
     bool drawn_once = false;
@@ -76,6 +80,18 @@ int window_recording_written() {
 [[noreturn]] void window_closed() {
     std::fflush(stdout);
     std::_Exit(window_recording_written() ? 0 : SCRIPT_OUTPUT_FAILED_STATUS);
+}
+
+// As closing the window does, but with a status of its own: the session did not end by choice.
+[[noreturn]] void window_display_lost() {
+    // Both threads may meet the broken connection: the first ends the process.
+    static std::atomic_flag ending = ATOMIC_FLAG_INIT;
+    if (ending.test_and_set())
+        for (;;)
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+    std::fflush(stdout);
+    std::fprintf(stderr, "veldar: the window's display has gone away\n");
+    std::_Exit(window_recording_written() ? WINDOW_LOST_STATUS : SCRIPT_OUTPUT_FAILED_STATUS);
 }
 
 // A hang-up (the terminal closed) ends the program as SIGTERM does, which SDL turns into a quit:
@@ -120,6 +136,12 @@ int window_scale() {
     return fitting;
 }
 
+// The title names the processor when it is not the host's own, as "... - 386DX 33 MHz".
+std::string window_title(uint8_t cpu) {
+    if (cpu == PC_CPU_HOST) return TITLE;
+    return std::string(TITLE) + " - " + pc_cpus[cpu].label;
+}
+
 void window_open(Screen& s) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // The window's own pixels, not a texture of an OpenGL renderer: the picture is drawn by the
@@ -147,12 +169,14 @@ void window_open(Screen& s) {
     // a place and a size to come back to.
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (pc_settings.fullscreen) flags |= SDL_WINDOW_HIDDEN;
-    s.window = SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    s.window = SDL_CreateWindow(window_title(s.cpu).c_str(), SDL_WINDOWPOS_CENTERED,
+                                SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (s.window == nullptr) window_fail("cannot open a window");
     if (pc_settings.fullscreen) {
         window_fullscreen_set(s.window, s.fullscreen, true);
         SDL_ShowWindow(s.window);
     }
+    window_lost_watch(s.window, window_display_lost);
     if (!window_canvas_open(s.canvas, s.window)) window_fail("cannot draw in the window");
     SDL_StopTextInput();
 }
@@ -186,19 +210,6 @@ void window_draw(Screen& s) {
     s.picture_unprobed = false;
 }
 
-void window_send(WindowShared& shared, const WindowInput& in) {
-    std::lock_guard<std::mutex> hold(shared.lock);
-    // The program only wants to know where the pointer is now.
-    WindowInput numbered = in;
-    numbered.arrival = ++shared.arrivals;
-    if (in.kind == WindowInput::PLACE && !shared.input.empty() &&
-        shared.input.back().kind == WindowInput::PLACE)
-        shared.input.back() = numbered;
-    else
-        shared.input.push_back(numbered);
-    shared.changed.notify_all();
-}
-
 void window_pointer_at(Screen& s, WindowShared& shared, int x, int y) {
     if (s.shown.width <= 0) return;
     double xf, yf;
@@ -214,16 +225,12 @@ void window_pointer_at(Screen& s, WindowShared& shared, int x, int y) {
         s.warp_echo = false;
         return;
     }
-    WindowInput in;
-    in.kind = WindowInput::PLACE;
-    window_pixel_at(layout, s.shown.width, s.shown.height, ox, oy, in.row, in.col);
-    if (in.row == s.placed_row && in.col == s.placed_col) return;
-    s.placed_row = in.row;
-    s.placed_col = in.col;
-    window_send(shared, in);
+    std::lock_guard<std::mutex> hold(shared.lock);
+    if (host_send_pointer(shared.input, layout.picture, s.shown.width, s.shown.height, ox, oy))
+        shared.changed.notify_all();
 }
 
-void window_warp(Screen& s) {
+void window_warp(Screen& s, WindowShared& shared) {
     double xf, yf;
     WindowLayout layout = window_current_layout(s, xf, yf);
     int16_t row = std::min<int16_t>(s.warp_row, static_cast<int16_t>(s.shown.height - 1));
@@ -233,8 +240,12 @@ void window_warp(Screen& s) {
     s.warp_x = static_cast<int>(ox / xf);
     s.warp_y = static_cast<int>(oy / yf);
     s.warp_echo = true;
-    s.placed_row = row;
-    s.placed_col = col;
+    {
+        // The program knows where it put the pointer.
+        std::lock_guard<std::mutex> hold(shared.lock);
+        shared.input.placed_row = row;
+        shared.input.placed_col = col;
+    }
     s.warp_pending = false;
     SDL_WarpMouseInWindow(s.window, s.warp_x, s.warp_y);
 }
@@ -275,6 +286,19 @@ void window_event(Screen& s, WindowShared& shared, const SDL_Event& e) {
     case SDL_KEYDOWN: {
         SDL_Scancode code = e.key.keysym.scancode;
         uint16_t mod = e.key.keysym.mod;
+        // Ctrl+F11 and Ctrl+F12 step to the slower and the faster processor, as in DOSBox.
+        if ((mod & KMOD_CTRL) && (code == SDL_SCANCODE_F11 || code == SDL_SCANCODE_F12)) {
+            int cpu = s.cpu + (code == SDL_SCANCODE_F12 ? 1 : -1);
+            if (cpu >= PC_CPU_XT && cpu <= PC_CPU_HOST) {
+                s.cpu = static_cast<uint8_t>(cpu);
+                s.title_shown = false;
+                std::lock_guard<std::mutex> hold(shared.lock);
+                shared.cpu = s.cpu;
+                shared.cpu_chosen = true;
+                shared.changed.notify_all();
+            }
+            break;
+        }
         // The PC's keyboard has no F12: the host keeps it for screenshots.
         if (code == SDL_SCANCODE_F12) {
             if (!e.key.repeat) {
@@ -292,9 +316,9 @@ void window_event(Screen& s, WindowShared& shared, const SDL_Event& e) {
             }
             break;
         }
-        WindowInput in;
-        in.key = window_key_word(code, e.key.keysym.sym, mod);
-        if (in.key != 0) window_send(shared, in);
+        std::lock_guard<std::mutex> hold(shared.lock);
+        if (host_send_key(shared.input, window_key_word(code, e.key.keysym.sym, mod)))
+            shared.changed.notify_all();
         break;
     }
     case SDL_MOUSEMOTION:
@@ -304,13 +328,10 @@ void window_event(Screen& s, WindowShared& shared, const SDL_Event& e) {
     case SDL_MOUSEBUTTONUP: {
         window_pointer_at(s, shared, e.button.x, e.button.y);
         uint8_t bit = window_button_bit(e.button.button);
-        uint8_t buttons = e.type == SDL_MOUSEBUTTONDOWN ? s.buttons | bit : s.buttons & ~bit;
-        if (buttons == s.buttons) break;
-        s.buttons = buttons;
-        WindowInput in;
-        in.kind = WindowInput::BUTTONS;
-        in.buttons = buttons;
-        window_send(shared, in);
+        std::lock_guard<std::mutex> hold(shared.lock);
+        uint8_t held = shared.input.buttons;
+        uint8_t buttons = e.type == SDL_MOUSEBUTTONDOWN ? held | bit : held & ~bit;
+        if (host_send_buttons(shared.input, buttons)) shared.changed.notify_all();
         break;
     }
     default:
@@ -321,6 +342,10 @@ void window_event(Screen& s, WindowShared& shared, const SDL_Event& e) {
 // Shows the program's pictures and feeds it input until it ends; returns its status.
 int window_serve(WindowShared& shared) {
     Screen s;
+    {
+        std::lock_guard<std::mutex> hold(shared.lock);
+        s.cpu = shared.cpu;
+    }
     window_open(s);
     {
         std::lock_guard<std::mutex> hold(shared.lock);
@@ -329,10 +354,11 @@ int window_serve(WindowShared& shared) {
     int status = 0;
     for (;;) {
         bool ended = false, arrived = false;
-        std::string said;
+        std::string said, record_said;
         {
             std::lock_guard<std::mutex> hold(shared.lock);
             std::swap(said, shared.shot_said);
+            std::swap(record_said, shared.record_said);
             if (shared.picture_new) {
                 std::swap(shared.picture, s.shown);
                 shared.picture_new = false;
@@ -356,16 +382,26 @@ int window_serve(WindowShared& shared) {
         }
         if (ended) break;
         if (arrived) s.dirty = true;
+        if (!record_said.empty()) {
+            s.record_note = record_said;
+            s.title_shown = false;
+        }
         if (!said.empty()) {
-            SDL_SetWindowTitle(s.window, (std::string(TITLE) + ": " + said).c_str());
+            SDL_SetWindowTitle(s.window, (window_title(s.cpu) + ": " + said).c_str());
             s.title_noted = true;
             s.title_back = SDL_GetTicks() + TITLE_NOTE_MS;
         }
         if (s.title_noted && SDL_TICKS_PASSED(SDL_GetTicks(), s.title_back)) {
-            SDL_SetWindowTitle(s.window, TITLE);
             s.title_noted = false;
+            s.title_shown = false;
         }
-        if (s.warp_pending && s.exposed && s.shown.width > 0) window_warp(s);
+        if (!s.title_shown && !s.title_noted) {
+            std::string title = window_title(s.cpu);
+            if (!s.record_note.empty()) title += ": " + s.record_note;
+            SDL_SetWindowTitle(s.window, title.c_str());
+        }
+        s.title_shown = true;
+        if (s.warp_pending && s.exposed && s.shown.width > 0) window_warp(s, shared);
         if (s.dirty) window_draw(s);
         SDL_Event e;
         // A wait of -1 has no end; the title, once noted, must come back in time.
@@ -387,6 +423,7 @@ int window_serve(WindowShared& shared) {
 int window_run(int (*program)(int argc, char** argv), int argc, char** argv) {
     if (!window_probe_open()) return SCRIPT_REFUSED_STATUS;
     WindowShared shared;
+    shared.cpu = pc_settings.cpu;
     WindowHost host(shared);
     std::thread cpu([&] {
         pc_set_host(&host);

@@ -1,12 +1,17 @@
 #include "window/window_host.h"
 
 #include "front/host_input.h"
+#include "pc/pc.h"
+#include "script/exit_status.h"
+#include "script/output_file.h"
 #include "script/png_write.h"
 #include "script/record.h"
+#include "script/script_limits.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <thread>
 #include <vector>
@@ -15,33 +20,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr auto REFRESH = std::chrono::milliseconds(16);
-// The text cursor blinks at about 1.9 Hz: lit for one half of the cycle, dark for the other.
-constexpr auto BLINK_HALF = std::chrono::milliseconds(267);
-// The longest rest in idle: a little longer than a tick of the BIOS timer, so that a rest on
-// the real clock always ends at its next tick.
-constexpr auto REST = std::chrono::milliseconds(60);
-constexpr uint32_t DAY = 24u * 60 * 60 * 100;
-constexpr int SHOT_NAMES = 9999;
-
-int text_mode_shown() {
-    uint8_t mode = video_bios_mode();
-    if (mode == 7) return video_hercules_graphics_shown() ? 0 : 1;
-    return mode <= 3 ? 1 : 0;
-}
-
-// The first of veldar-0001.png, veldar-0002.png, ... that is not there yet, not even as a link
-// to nowhere; empty if none is free.
-std::string free_shot_name() {
-    for (int n = 1; n <= SHOT_NAMES; ++n) {
-        char name[32];
-        std::snprintf(name, sizeof name, "veldar-%04d.png", n);
-        std::error_code ec;
-        auto type = std::filesystem::symlink_status(name, ec).type();
-        if (type == std::filesystem::file_type::not_found) return name;
-    }
-    return "";
-}
+constexpr auto REST = std::chrono::milliseconds(static_cast<int>(HOST_REST_MS));
 
 } // namespace
 
@@ -54,50 +33,51 @@ void window_wake(WindowShared& shared) {
 }
 
 WindowHost::WindowHost(WindowShared& shared)
-    : shared_(shared), started_(Clock::now()), published_(started_),
-      virtual_time_(pc_settings.clock_start % DAY), looked_at_(started_),
+    : shared_(shared), started_(Clock::now()),
+      virtual_time_(pc_settings.clock_start % PC_HUNDREDTHS_PER_DAY), looked_at_(started_),
       recording_(record_active()) {
-    mouse_.look(0, started_, virtual_time_);
+    mouse_.virtual_time = virtual_time_;
+}
+
+double WindowHost::ms(Clock::time_point t) const {
+    return std::chrono::duration<double, std::milli>(t - started_).count();
 }
 
 void WindowHost::poll_input(PcPoll what) {
     publish(false);
+    think_reads_ = 0;
     if (recording_) record_poll();
-    Clock::time_point now = Clock::now();
-    std::vector<WindowInput> taken;
-    bool shot = false;
+    double now = ms(Clock::now());
+    std::vector<HostInput> taken;
+    bool shot = false, cpu_chosen = false;
+    uint8_t cpu = 0;
     {
         std::lock_guard<std::mutex> hold(shared_.lock);
-        seen_arrivals_ = shared_.arrivals;
         std::swap(shot, shared_.shot_wanted);
-        bool away = mouse_.away(now, std::chrono::milliseconds(HOST_MOUSE_AWAY_MS), virtual_time_);
-        host_take_input(shared_.input, what, what == POLL_MOUSE && away, mouse_.arrivals,
-                        mouse_.buttons, taken);
-        if (what == POLL_MOUSE) mouse_.look(shared_.arrivals, now, virtual_time_);
+        std::swap(cpu_chosen, shared_.cpu_chosen);
+        cpu = shared_.cpu;
+        host_poll_take(shared_.input, mouse_, what, now, virtual_time_, taken);
     }
     // The picture of this poll, before its input, as a replay takes it.
     if (shot) save_shot();
-    for (const WindowInput& in : taken) {
-        switch (in.kind) {
-        case WindowInput::KEY:
-            if (recording_) record_key(in.key);
-            pc_key_press(in.key);
-            break;
-        case WindowInput::PLACE:
-            if (recording_) record_place(in.row, in.col);
-            pc_mouse_place(in.row, in.col);
-            break;
-        case WindowInput::BUTTONS:
-            if (recording_) record_buttons(in.buttons);
-            pc_mouse_buttons(in.buttons);
-            mouse_.buttons = in.buttons;
-            break;
+    // The search never polls: a processor chosen meanwhile counts from the computer's next choice.
+    if (cpu_chosen && cpu != pc_settings.cpu) {
+        pc_cpu_choose(cpu);
+        if (recording_) record_cpu(pc_cpus[cpu].name);
+    }
+    if (recording_) {
+        note_record_failure();
+        for (const HostInput& in : taken) {
+            if (in.kind == HostInput::KEY) record_key(in.key);
+            if (in.kind == HostInput::PLACE) record_place(in.row, in.col);
+            if (in.kind == HostInput::BUTTONS) record_buttons(in.buttons);
         }
     }
+    host_deliver(mouse_, taken);
 }
 
 void WindowHost::save_shot() {
-    std::string name = free_shot_name();
+    std::string name = output_free_shot_name();
     std::string said;
     if (name.empty()) {
         said = "no screenshot: veldar-0001.png to veldar-9999.png are all taken";
@@ -130,30 +110,50 @@ void WindowHost::idle(PcPoll what) {
     } else {
         std::unique_lock<std::mutex> hold(shared_.lock);
         shared_.changed.wait_until(hold, until, [&] {
-            // New input, or mouse input held back for this read of the mouse.
-            return shared_.arrivals != seen_arrivals_ || shared_.shot_wanted ||
-                   (what == POLL_MOUSE && !shared_.input.empty());
+            return host_rest_ends(shared_.input, mouse_, what) || shared_.shot_wanted;
         });
-        // Each arrival ends one rest: input that this poll does not take waits for its own.
-        seen_arrivals_ = shared_.arrivals;
-        // A rest at a prompt that reads the mouse watches it: a click that ends it is taken.
-        if (what == POLL_MOUSE || what == POLL_KEY_PEEK)
-            mouse_.look(shared_.arrivals, Clock::now(), virtual_time_);
+        host_rest_ended(shared_.input, mouse_, what, ms(Clock::now()), virtual_time_);
     }
     // The program drew nothing while it rested.
     looked_at_ = Clock::now();
 }
 
 uint32_t WindowHost::time_of_day() {
+    // As in a scripted run: a program that reads the clock on and on without a look at its input
+    // waits for what the clock will never give. The recording holds every read before this one,
+    // so its replay ends at the very same read.
+    if (++think_reads_ > SCRIPT_THINK_READS) {
+        std::fflush(stdout);
+        std::fprintf(stderr,
+                     "veldar: the clock has been read %ld times since the program last looked at "
+                     "the keyboard or the mouse\n",
+                     SCRIPT_THINK_READS);
+        dos_exit(SCRIPT_ENDED_STATUS);
+    }
     // The computer's search reads only the clock: the screen must follow it meanwhile.
     publish(false);
     uint32_t now = virtual_time_;
-    if (pc_settings.virtual_clock)
-        virtual_time_ = (virtual_time_ + pc_settings.clock_step) % DAY;
-    else
+    if (pc_settings.virtual_clock) {
+        now = host_virtual_clock_read(virtual_time_);
+    } else {
         now = pc_real_time_of_day();
+        std::this_thread::sleep_until(pc_real_caught_up());
+    }
     if (recording_) record_clock(now);
+    if (recording_) note_record_failure();
     return now;
+}
+
+// The recording is the session's own: a write that fails is said at once, for as long as the
+// window is open, and again in the exit status.
+void WindowHost::note_record_failure() {
+    if (record_failure_told_) return;
+    std::string failure = record_failure();
+    if (failure.empty()) return;
+    record_failure_told_ = true;
+    std::lock_guard<std::mutex> hold(shared_.lock);
+    shared_.record_said = failure;
+    window_wake(shared_);
 }
 
 void WindowHost::screen_needed() {
@@ -193,15 +193,9 @@ void WindowHost::publish(bool now_anyway, bool waiting) {
     if (!screen_needed_) return;
     Clock::time_point now = Clock::now();
     note_change(now);
-    bool cursor_visible = ((now - started_) / BLINK_HALF) % 2 == 0;
-    bool changed = !ever_published_ || video_generation() != generation_ ||
-                   (cursor_visible != cursor_visible_ && text_mode_shown());
-    if (!changed || (!now_anyway && now - published_ < REFRESH)) return;
-    generation_ = video_generation();
-    cursor_visible_ = cursor_visible;
+    bool cursor_visible = host_cursor_blink_lit(ms(now));
+    if (!host_picture_due(due_, ms(now), now_anyway, cursor_visible)) return;
     video_picture(rendered_, cursor_visible);
-    ever_published_ = true;
-    published_ = now;
     std::lock_guard<std::mutex> hold(shared_.lock);
     std::swap(shared_.picture, rendered_);
     // A picture not yet taken is replaced: its change is still the one waiting longest.

@@ -9,26 +9,14 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <mutex>
 #include <string>
-
-// One piece of input on its way from the window to the machine.
-struct WindowInput {
-    enum Kind : uint8_t { KEY, PLACE, BUTTONS };
-    Kind kind = KEY;
-    uint16_t key = 0;         // KEY: the BIOS key word
-    int16_t row = 0, col = 0; // PLACE: the picture pixel under the host pointer
-    uint8_t buttons = 0;      // BUTTONS: the state of all three
-    uint32_t arrival = 0;     // its number in the count of `arrivals`
-};
 
 // Everything the window's thread and the program's thread share, each field under `lock`.
 struct WindowShared {
     std::mutex lock;
     std::condition_variable changed; // input arrived, the screen is wanted, the program ended
-    std::deque<WindowInput> input;
-    uint32_t arrivals = 0; // counts the input sent, so that a wait sees what is new
+    HostInputQueue input;
     bool screen_wanted = false;
     bool window_open = false; // the window's thread now waits for SDL events, not `changed`
     bool picture_new = false;
@@ -43,7 +31,10 @@ struct WindowShared {
     bool program_ended = false;
     int status = 0;
     bool shot_wanted = false; // the screenshot key was pressed
+    uint8_t cpu = 0;          // the processor chosen in the window (Ctrl+F11, Ctrl+F12)
+    bool cpu_chosen = false;  // and not yet put in the machine
     std::string shot_said;    // where the screenshot went, or why it did not, for the title
+    std::string record_said;  // why the recording cannot be written, for the title from then on
 };
 
 // Wakes the window's thread, wherever it waits. Call with `lock` held.
@@ -70,21 +61,25 @@ class WindowHost : public PcHost {
     void note_change(std::chrono::steady_clock::time_point now);
     // Saves the picture as the scripted `shot` takes it, in the current folder.
     void save_shot();
+    // Hands the window the recording's first failed write, once.
+    void note_record_failure();
+
+    // Milliseconds since the host started.
+    double ms(std::chrono::steady_clock::time_point t) const;
 
     WindowShared& shared_;
     PcPicture rendered_;
-    uint32_t generation_ = 0;
-    bool cursor_visible_ = false;
+    HostPictureDue due_;
     bool screen_needed_ = false;
-    bool ever_published_ = false;
-    std::chrono::steady_clock::time_point started_, published_;
+    std::chrono::steady_clock::time_point started_;
     uint32_t virtual_time_ = 0;
     uint32_t looked_generation_ = 0;
     std::chrono::steady_clock::time_point looked_at_;
     bool change_known_ = false;
     std::chrono::steady_clock::time_point changed_;
-    uint32_t seen_arrivals_ = 0;
     bool recording_ = false;
+    bool record_failure_told_ = false;
+    long think_reads_ = 0; // reads of the clock since the last keyboard or mouse poll
     // Looked at with `lock` held, as it counts the shared arrivals.
-    HostMouseLook<std::chrono::steady_clock::time_point> mouse_;
+    HostMouseLook mouse_;
 };

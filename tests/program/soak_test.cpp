@@ -10,11 +10,21 @@
 // writes the run's script so that build/veldar replays it; VELDAR_SOAK_ONLY=SEED runs that one
 // run again, with its checks.
 #include "game_player.h"
+#include "gfx/gfx.h"
 #include "human/human.h"
+#include "input/keyboard.h"
+#include "input/mouse.h"
+#include "input/pointer.h"
 #include "own_process.h"
+#include "pc/video.h"
 #include "program/entry.h"
 #include "program/game.h"
+#include "script/png_write.h"
 #include "script/script_host.h"
+#include "stack_size.h"
+#include "table/colours.h"
+#include "table/panel.h"
+#include "table/sprites.h"
 #include "test_paths.h"
 
 #include <gtest/gtest.h>
@@ -326,7 +336,7 @@ TEST_P(Soak, RandomGamesKeepTheTableTrue) {
         ASSERT_TRUE(pc_settings_adapters(m.adapter, s));
         s.mouse = m.mouse;
         s.virtual_clock = true;
-        s.clock_start = static_cast<uint32_t>(rng() % (24u * 60 * 60 * 100));
+        s.clock_start = static_cast<uint32_t>(rng() % PC_HUNDREDTHS_PER_DAY);
         s.clock_step = rng() % 4 ? 13 : 9; // the computer looks one move deep, or two
         const std::string script = random_script(rng, m, layout, 6000);
         // The run as a fresh program would start it.

@@ -21,7 +21,9 @@ git -C "$root" ls-files -z --cached --others --exclude-standard |
   fail "no source package: $(tail -20 "$out/source.log")"
 (cd "$src" && DEB_BUILD_OPTIONS=parallel=4 dpkg-buildpackage -us -uc -b >"$out/build.log" 2>&1) ||
   fail "dpkg-buildpackage failed: $(tail -20 "$out/build.log")"
-deb=$(ls "$out"/src/veldar_*_*.deb)
+# A pattern that matches nothing stays as it is written, and is no file.
+debs=("$out"/src/veldar_*_*.deb)
+deb=${debs[0]}
 [ -f "$deb" ] || fail "no veldar_*.deb was built"
 
 lintian --fail-on error,warning -I "$out"/src/veldar_*.dsc "$out"/src/veldar_*.changes \

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # A game played in the real window under Xvfb with the mouse, on the real clock, recorded with
 # VELDAR_RECORD; the screenshot key saves the picture in the middle of it. Replayed headless,
-# the recording must bring the game to the very same picture at the very same poll.
+# the recording must bring the game to the very same picture at the very same poll. The PC has
+# a 486 at first and a 386 from the second placing on, chosen with Ctrl+F11, which the title
+# shows and the recording keeps.
 set -euo pipefail
 # shellcheck source=lib/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
@@ -18,9 +20,15 @@ need_tools Xvfb xdotool /usr/bin/import /usr/bin/convert
 xvfb_start 1600x1200x24
 
 session=$out/session.script
-(cd "$out/window" && VELDAR_RECORD=$session exec timeout -k 5 120 "$demo" >"$work/out" 2>"$work/err") &
+(cd "$out/window" && VELDAR_CPU=486 VELDAR_RECORD=$session exec timeout -k 5 120 "$demo" \
+    >"$work/out" 2>"$work/err") &
 app=$!
 window_find
+title_becomes() {
+    wait_until 120 title_is "$1" ||
+        fail "the title says \"$(xdotool getwindowname "$wid")\", not \"$1\""
+}
+title_becomes "Nine Men's Morris - 486DX2 66 MHz"
 
 # Where picture pixel (row, col) of 640 x 350 lies in the window: the 4:3 monitor in the middle,
 # a border of 1/32 on each side.
@@ -71,18 +79,19 @@ for point in "175 96" "275 352" "75 224"; do
     xdotool mousemove --window "$wid" $(at_pixel 25 32) click --window "$wid" 1
     at_prompt
     xdotool key --window "$wid" x
+    if [ "$point" = "175 96" ]; then
+        xdotool key --window "$wid" ctrl+F11
+        title_becomes "Nine Men's Morris - 386DX 33 MHz"
+    fi
 done
 # shellcheck disable=SC2046 # an x and a y
 xdotool mousemove --window "$wid" $(at_pixel 300 500)
 sleep 0.5
 xdotool key --window "$wid" F12
 # The picture is taken when the program next looks at the mouse: after the search, at worst.
-title_changed() {
-    [ "$(xdotool getwindowname "$wid")" != "Nine Men's Morris" ]
-}
-wait_until 120 title_changed || true
+wait_until 120 title_is_not "Nine Men's Morris - 386DX 33 MHz" || true
 title=$(xdotool getwindowname "$wid")
-[ "$title" = "Nine Men's Morris: saved $out/window/veldar-0001.png" ] ||
+[ "$title" = "Nine Men's Morris - 386DX 33 MHz: saved $out/window/veldar-0001.png" ] ||
     fail "the title says \"$title\""
 window_close
 [ "$status" -eq 0 ] || fail "the recorded session ended with status $status"
@@ -94,29 +103,51 @@ presses=$(grep -Ec '^at [0-9]+ press left$' "$session" || true)
 [ "$presses" -eq 3 ] || fail "the recording holds $presses presses, not the 3 of the placings"
 grep -Eq '^at [0-9]+ key 2d78$' "$session" || fail "the recording holds no key"
 grep -Eq '^at [0-9]+ shot veldar-0001.png$' "$session" || fail "the recording holds no screenshot"
+head -1 "$session" | grep -q 'VELDAR_CPU="486"$' || fail "the recording does not name the 486"
+grep -Eq '^at [0-9]+ cpu 386$' "$session" || fail "the recording holds no change to the 386"
 size=$(stat -c %s "$session")
 [ "$size" -lt 40000 ] || fail "the recording takes $size bytes"
 
 status=0
-(cd "$out/replay" && VELDAR_SCRIPT=$session exec timeout -k 5 60 "$demo") >"$out/replay.out" \
+(cd "$out/replay" && VELDAR_CPU=486 VELDAR_SCRIPT=$session exec timeout -k 5 60 "$demo") \
+    >"$out/replay.out" \
     2>"$out/replay.err" || status=$?
 [ "$status" -eq 0 ] || fail "the replay ended with status $status"
 cmp -s "$out/window/veldar-0001.png" "$out/replay/veldar-0001.png" ||
     fail "the replay's picture differs from the window's"
-# A recording that cannot be made stops the machine before the window opens; one that cannot be
-# written whole is said so as the window closes, with status 4.
-status=0
-VELDAR_RECORD=$work/no/such.script timeout -k 5 30 "$demo" >"$work/out" 2>"$work/err" || status=$?
-[ "$status" -eq 2 ] || fail "a recording into no folder ended with status $status"
-[ "$(cat "$work/err")" = "veldar: the recording $work/no/such.script cannot be made: No such file or directory" ] ||
-    fail "a recording into no folder said $(cat "$work/err")"
-VELDAR_RECORD=/dev/full timeout -k 5 60 "$demo" >"$work/out" 2>"$work/err" &
+# A recording that cannot be made stops the machine before the window opens, with status 4: no
+# folder, or a name that is not a file (a device is never opened).
+for case in "$work/no/such.script:No such file or directory" \
+    "/dev/full:Is a device, not a regular file"; do
+    status=0
+    VELDAR_RECORD=${case%%:*} timeout -k 5 30 "$demo" >"$work/out" 2>"$work/err" || status=$?
+    [ "$status" -eq 4 ] || fail "a recording into ${case%%:*} ended with status $status"
+    [ "$(cat "$work/err")" = "veldar: the recording ${case%%:*} cannot be made: ${case#*:}" ] ||
+        fail "a recording into ${case%%:*} said $(cat "$work/err")"
+done
+# One that cannot be written whole (here a file may grow to 1 KB only) is said so in the title at
+# the first write that fails, and again as the window closes, with status 4; the file that stood
+# there stays as it was.
+echo "an older recording" >"$work/full.script"
+(trap '' XFSZ && ulimit -f 1 && VELDAR_RECORD=$work/full.script exec timeout -k 5 60 "$demo") \
+    >"$work/out" 2>"$work/err" &
 app=$!
-window_find "no window appeared for the recording into /dev/full"
+window_find "no window appeared for the recording that runs out of room"
+want="Nine Men's Morris: the recording $work/full.script cannot be written: File too large"
+# The mouse moves, so that the recording grows, until the title says it cannot.
+step=0
+moved_until_full() {
+    step=$((step + 1))
+    xdotool mousemove --window "$wid" $((100 + step % 2 * 300)) $((100 + step % 3 * 100))
+    title_is "$want"
+}
+wait_until 120 moved_until_full ||
+    fail "with no room for the recording, the title says \"$(xdotool getwindowname "$wid")\""
 window_close
-[ "$status" -eq 4 ] || fail "the recording into /dev/full ended with status $status"
-[ "$(cat "$work/err")" = "veldar: the recording /dev/full could not be written: No space left on device" ] ||
-    fail "the recording into /dev/full said $(cat "$work/err")"
+[ "$status" -eq 4 ] || fail "the recording with no room ended with status $status"
+[ "$(cat "$work/err")" = "veldar: the recording $work/full.script could not be written: File too large" ] ||
+    fail "the recording with no room said $(cat "$work/err")"
+[ "$(cat "$work/full.script")" = "an older recording" ] || fail "the older recording was lost"
 
 # A recording broken by hand is refused before the program starts, naming its line.
 refused() {

@@ -19,8 +19,10 @@
 #include "table/panel.h"
 #include "table/sprites.h"
 
+#include "golden.h"
 #include "position_fixture.h"
 #include "stack_size.h"
+#include "table_start.h"
 #include "test_paths.h"
 
 #include <gtest/gtest.h>
@@ -87,22 +89,7 @@ class HumanTest : public ::testing::Test {
     // The machine as the program entry leaves it before a game: mode, colours, mouse, pointer
     // style and the table.
     void start(const char* adapters, VideoMode mode, bool mouse) {
-        PcSettings s;
-        ASSERT_TRUE(pc_settings_adapters(adapters, s)) << adapters;
-        s.mouse = mouse;
-        s.virtual_clock = true;
-        pc_power_on(s);
-        pc_set_host(&host);
-        inverse_mono = 0;
-        pointer_shown = 0; // the screen the pointer was drawn on is gone
-        game_setup_display(mode, 0);
-        table_setup(0);
-        // The piece images are kept while the board's width stays the same, and modes 16 and 6
-        // share a width: a run that changes mode builds them afresh.
-        sprite_build_images();
-        human_cursor = 0;
-        human_pointer_row = 100;
-        human_pointer_col = 100;
+        table_start(adapters, mode, mouse, host);
     }
 
     // Runs a part of the turn under the script; every line must be used and every check
@@ -200,30 +187,23 @@ class HumanTest : public ::testing::Test {
     }
 
     // The whole screen as a picture in the test output, to look at.
-    static void save_shot(const std::string& name) {
+    // The screen written as test-output/human/NAME.png; where it went.
+    static std::filesystem::path save_shot(const std::string& name) {
         PcPicture picture;
         video_picture(picture, false);
         std::string error;
-        EXPECT_TRUE(png_write((test_output("human") / (name + ".png")).string(), picture.width,
-                              picture.height, picture.pixels.data(), error))
+        std::filesystem::path out = test_output("human") / (name + ".png");
+        EXPECT_TRUE(
+            png_write(out.string(), picture.width, picture.height, picture.pixels.data(), error))
             << error;
+        return out;
     }
 
     // The panel as it is now against tests/golden/NAME.txt, with a shot of the screen beside
     // it; with VELDAR_UPDATE_GOLDEN set the golden is written instead.
     static void expect_golden(const std::string& name, int16_t first, int16_t last) {
-        save_shot(name);
-        std::string found = panel_picture(first, last);
-        std::filesystem::path golden = source_path("tests/golden") / (name + ".txt");
-        if (std::getenv("VELDAR_UPDATE_GOLDEN")) {
-            std::ofstream(golden) << found;
-            return;
-        }
-        std::ifstream in(golden);
-        ASSERT_TRUE(in) << golden;
-        std::stringstream expected;
-        expected << in.rdbuf();
-        EXPECT_TRUE(expected.str() == found) << "the panel differs from " << golden;
+        std::filesystem::path picture = save_shot(name);
+        golden_text_expect(name, panel_picture(first, last), picture);
     }
 
     CheckedScriptHost host;

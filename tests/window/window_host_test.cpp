@@ -1,6 +1,7 @@
 #include "window/window_host.h"
 
 #include "gfx/gfx.h"
+#include "input/clock.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
 #include "script/png_write.h"
@@ -17,15 +18,15 @@
 
 namespace {
 
-void window_input_arrives(WindowShared& shared, const WindowInput& in) {
+void window_input_arrives(WindowShared& shared, const HostInput& in) {
     std::lock_guard<std::mutex> hold(shared.lock);
-    shared.input.push_back(in);
-    shared.input.back().arrival = ++shared.arrivals;
+    shared.input.waiting.push_back(in);
+    shared.input.waiting.back().arrival = ++shared.input.arrivals;
 }
 
-WindowInput window_buttons(uint8_t buttons) {
-    WindowInput in;
-    in.kind = WindowInput::BUTTONS;
+HostInput window_buttons(uint8_t buttons) {
+    HostInput in;
+    in.kind = HostInput::BUTTONS;
     in.buttons = buttons;
     return in;
 }
@@ -65,7 +66,7 @@ std::string window_session_once(const Session& s, bool& stalled) {
             window_input_arrives(shared, window_buttons(*step == 'P' ? 1 : 0));
             break;
         case 'K': {
-            WindowInput key;
+            HostInput key;
             key.key = 0x1C0D;
             window_input_arrives(shared, key);
             break;
@@ -178,11 +179,11 @@ TEST(WindowHostRest, InputNotTakenLetsTheRestLastToTheNextTick) {
         {"a wait for a key, with a mouse button held back", POLL_KEY_READ, true},
         {"a peek at the keyboard, with a mouse button held back", POLL_KEY_PEEK, true},
     };
-    WindowInput place;
-    place.kind = WindowInput::PLACE;
+    HostInput place;
+    place.kind = HostInput::PLACE;
     place.row = 10;
-    WindowInput press;
-    press.kind = WindowInput::BUTTONS;
+    HostInput press;
+    press.kind = HostInput::BUTTONS;
     press.buttons = 1;
     for (const Case& c : cases) {
         PcSettings settings;
@@ -197,8 +198,56 @@ TEST(WindowHostRest, InputNotTakenLetsTheRestLastToTheNextTick) {
             host.idle(c.poll);
             EXPECT_NE(pc_real_time_of_day(), before) << c.what << ", rest " << rest;
         }
-        EXPECT_EQ(shared.input.size(), 2u) << c.what << ": the mouse input is still waiting";
+        EXPECT_EQ(shared.input.waiting.size(), 2u)
+            << c.what << ": the mouse input is still waiting";
     }
+}
+
+// A program that reads the clock on and on without a look at its input is stopped in the window
+// as in a scripted run, at the same read, and the recording of it replays to that very read.
+TEST(WindowHostClock, AProgramThatOnlyReadsTheClockIsStoppedAtTheBound) {
+    std::filesystem::path dir = test_output("window_host");
+    std::filesystem::create_directories(dir);
+    std::string path = (dir / "reads.script").string();
+    char program[] = "veldar";
+    char* argv[] = {program, nullptr};
+    std::string error;
+    ASSERT_TRUE(record_open(path, 1, argv, error)) << error;
+    PcSettings settings;
+    settings.virtual_clock = true;
+    settings.clock_step = 6;
+    pc_power_on(settings);
+    WindowShared shared;
+    WindowHost host(shared);
+    pc_set_host(&host);
+    static long reads;
+    auto read_on = [](int, char**) {
+        kbd_key_waiting();
+        for (reads = 0; reads <= 2 * SCRIPT_THINK_READS; ++reads)
+            clock_centiseconds();
+        return 0;
+    };
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(pc_run_program(read_on, 1, argv), SCRIPT_ENDED_STATUS);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "veldar: the clock has been read 100000 times since the program last looked at the "
+              "keyboard or the mouse\n");
+    EXPECT_EQ(reads, SCRIPT_THINK_READS);
+    pc_set_host(nullptr);
+    ASSERT_TRUE(record_close(false, error)) << error;
+
+    pc_power_on(settings);
+    ScriptHost replay;
+    ASSERT_TRUE(replay.load_file(path, error)) << error;
+    pc_set_host(&replay);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(replay.finish(pc_run_program(read_on, 1, argv)), SCRIPT_ENDED_STATUS);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "veldar: " + path +
+                  ": the script has ended, and the clock has been read 100000 "
+                  "times since the program last looked at the keyboard or the mouse\n");
+    EXPECT_EQ(reads, SCRIPT_THINK_READS);
+    pc_set_host(nullptr);
 }
 
 // The screenshot key takes the first name that is not there in any form: a link, even one that

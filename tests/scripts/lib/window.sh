@@ -53,7 +53,7 @@ xvfb_said() {
 
 # window_find [MESSAGE]: waits for the game's window to show and leaves its id in $wid; fails
 # with MESSAGE if the program $app ends first, or if none shows within two minutes, a bound that
-# only a hang reaches.
+# only a hang reaches. Its title may name the PC's processor after a dash.
 window_find() {
   local end=$((SECONDS + 120))
   wid=""
@@ -63,14 +63,17 @@ window_find() {
       fail "${1:-no window appeared}: the program ended"
     # A search fails when a window goes while it looks, as a starting window manager's do: it
     # looks again, and so it comes back now and then to see that the program still runs.
-    wid=$(timeout 5 xdotool search --sync --onlyvisible --name "^Nine Men.s Morris\$" \
+    wid=$(timeout 5 xdotool search --sync --onlyvisible --name "^Nine Men.s Morris( - .*)?\$" \
       2>/dev/null | head -1) || true
   done
 }
 
-# title_is TITLE: the window $wid has that title.
+# title_is TITLE: the window $wid has that title. title_is_not TITLE: it has another.
 title_is() {
   [ "$(xdotool getwindowname "$wid")" = "$1" ]
+}
+title_is_not() {
+  [ "$(xdotool getwindowname "$wid")" != "$1" ]
 }
 
 # window_close: ends the program of window $wid (started as $app) as closing its window does, SDL
@@ -81,4 +84,28 @@ window_close() {
   status=0
   wait "$app" || status=$?
   app=""
+}
+
+# window_colour ROW COL: the colour, as RRGGBB, that window $wid shows at that pixel of a 640 x 350
+# picture: the 4:3 monitor in the middle of the window, a border of 1/32 on each side.
+window_colour() {
+  # shellcheck disable=SC2034 # the geometry's other fields are set too
+  local WIDTH HEIGHT X Y SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  local mon_w=$((WIDTH < HEIGHT * 4 / 3 ? WIDTH : HEIGHT * 4 / 3))
+  local mon_h=$((mon_w * 3 / 4))
+  local left=$(((WIDTH - mon_w) / 2 + mon_w / 32)) top=$(((HEIGHT - mon_h) / 2 + mon_h / 32))
+  local x=$((left + (mon_w - mon_w / 16) * $2 / 640 + 1)) y=$((top + (mon_h - mon_h / 16) * $1 / 350 + 1))
+  /usr/bin/import -window "$wid" "$work/colour.png"
+  /usr/bin/convert "$work/colour.png" -depth 8 -format "%[hex:p{$x,$y}]" info:
+}
+
+# window_until_colour ROW COL RRGGBB MESSAGE: waits for window_colour to give it, or fails.
+window_until_colour() {
+  wait_until 120 window_colour_is "$@" || fail "$4"
+}
+
+# window_colour_is ROW COL RRGGBB: window_colour gives it now.
+window_colour_is() {
+  [ "$(window_colour "$1" "$2")" = "$3" ]
 }
