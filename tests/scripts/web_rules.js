@@ -55,7 +55,8 @@ function serve(site) {
 }
 
 // In the page before its own scripts: every call of the program's mouse entries is kept in
-// window.pcMouse, as ['place', row, col] and ['buttons', state]; where the driver gives
+// window.pcMouse, as ['place', x, y, ...] (the device pixel under the pointer, then the sizes
+// of the box and the picture) and ['buttons', state]; where the driver gives
 // window.rulesStep, each rest of the program waiting for input asks it for the next key first.
 function hook() {
   window.pcMouse = [];
@@ -70,7 +71,7 @@ function hook() {
       value.pageRest = (ms, untilInput) => (untilInput && window.rulesStep
         ? window.rulesStep().then((gave) => rest(gave ? 0 : ms, untilInput))
         : rest(ms, untilInput));
-      for (const [entry, kind] of [['_page_mouse_place', 'place'],
+      for (const [entry, kind] of [['_page_pointer_at', 'place'],
                                    ['_page_mouse_buttons', 'buttons']]) {
         let inner;
         Object.defineProperty(value, entry, {
@@ -161,7 +162,8 @@ async function secondFinger(browser, server, out) {
                                null, { timeout: 60000 })
       .catch(() => fail('the first finger let go, but the button stays held'));
     const during = (await calls()).slice(before.length);
-    const moved = during.filter(([k, row, col]) => k === 'place' && (row !== 100 || col !== 100));
+    const [, x, y] = before.find(([k]) => k === 'place');
+    const moved = during.filter(([k, ...at]) => k === 'place' && (at[0] !== x || at[1] !== y));
     if (moved.length) fail('a second finger moved the mouse: ' + JSON.stringify(moved));
     const pressed = during.filter(([k, b]) => k === 'buttons' && b !== 0);
     if (pressed.length) fail('a second finger pressed a button: ' + JSON.stringify(pressed));

@@ -33,6 +33,9 @@ xvfb_start() {
   local screen=$1 try
   shift
   for try in 1 2 3 4 5; do
+    # Emptied first: the server's shell opens it only once it runs, and a number left from an
+    # earlier server would be read meanwhile.
+    : >"$work/display"
     Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -r "$@" 3>"$work/display" \
       >"$work/xvfb.log" 2>&1 &
     xvfb=$!
