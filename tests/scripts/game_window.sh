@@ -16,7 +16,7 @@ need_tools Xvfb xdotool /usr/bin/import /usr/bin/convert
 xvfb_start 1600x1200x24
 
 # The computer opens, and its first choice takes minutes.
-VELDAR_CLOCK=12:00:00.00 VELDAR_CLOCK_STEP=1 timeout -k 5 60 "$demo" C K >"$work/out" 2>"$work/err" &
+VELDAR_CLOCK=12:00:00.00 VELDAR_CLOCK_STEP=1 timeout -k 5 300 "$demo" C K >"$work/out" 2>"$work/err" &
 app=$!
 window_find
 

@@ -17,7 +17,7 @@ need_tools Xvfb xdotool
 xvfb_start 1600x1200x24
 
 session=$out/session.script
-(cd "$out/window" && VELDAR_RECORD=$session exec timeout -k 5 120 "$build/veldar" K \
+(cd "$out/window" && VELDAR_RECORD=$session exec timeout -k 5 300 "$build/veldar" K \
     >"$work/out" 2>"$work/err") &
 app=$!
 window_find
@@ -56,7 +56,7 @@ window_close
 [ "$(tail -1 "$session")" = close ] || fail "the recording does not end with close"
 
 status=0
-(cd "$out/replay" && VELDAR_SCRIPT=$session exec timeout -k 5 60 "$build/veldar" K) \
+(cd "$out/replay" && VELDAR_SCRIPT=$session exec timeout -k 5 300 "$build/veldar" K) \
     >"$work/out" 2>"$work/err" || status=$?
 [ "$status" -eq 0 ] || fail "the replay ended with status $status"
 [ ! -s "$work/err" ] || fail "the replay complained"

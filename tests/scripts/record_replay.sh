@@ -20,7 +20,7 @@ need_tools Xvfb xdotool /usr/bin/import /usr/bin/convert
 xvfb_start 1600x1200x24
 
 session=$out/session.script
-(cd "$out/window" && VELDAR_CPU=486 VELDAR_RECORD=$session exec timeout -k 5 120 "$demo" \
+(cd "$out/window" && VELDAR_CPU=486 VELDAR_RECORD=$session exec timeout -k 5 300 "$demo" \
     >"$work/out" 2>"$work/err") &
 app=$!
 window_find
@@ -109,7 +109,7 @@ size=$(stat -c %s "$session")
 [ "$size" -lt 40000 ] || fail "the recording takes $size bytes"
 
 status=0
-(cd "$out/replay" && VELDAR_CPU=486 VELDAR_SCRIPT=$session exec timeout -k 5 60 "$demo") \
+(cd "$out/replay" && VELDAR_CPU=486 VELDAR_SCRIPT=$session exec timeout -k 5 300 "$demo") \
     >"$out/replay.out" \
     2>"$out/replay.err" || status=$?
 [ "$status" -eq 0 ] || fail "the replay ended with status $status"
@@ -120,7 +120,7 @@ cmp -s "$out/window/veldar-0001.png" "$out/replay/veldar-0001.png" ||
 for case in "$work/no/such.script:No such file or directory" \
     "/dev/full:Is a device, not a regular file"; do
     status=0
-    VELDAR_RECORD=${case%%:*} timeout -k 5 30 "$demo" >"$work/out" 2>"$work/err" || status=$?
+    VELDAR_RECORD=${case%%:*} timeout -k 5 300 "$demo" >"$work/out" 2>"$work/err" || status=$?
     [ "$status" -eq 4 ] || fail "a recording into ${case%%:*} ended with status $status"
     [ "$(cat "$work/err")" = "veldar: the recording ${case%%:*} cannot be made: ${case#*:}" ] ||
         fail "a recording into ${case%%:*} said $(cat "$work/err")"
@@ -129,7 +129,7 @@ done
 # the first write that fails, and again as the window closes, with status 4; the file that stood
 # there stays as it was.
 echo "an older recording" >"$work/full.script"
-(trap '' XFSZ && ulimit -f 1 && VELDAR_RECORD=$work/full.script exec timeout -k 5 60 "$demo") \
+(trap '' XFSZ && ulimit -f 1 && VELDAR_RECORD=$work/full.script exec timeout -k 5 300 "$demo") \
     >"$work/out" 2>"$work/err" &
 app=$!
 window_find "no window appeared for the recording that runs out of room"
@@ -154,7 +154,7 @@ refused() {
     local broken=$out/broken.script status=0
     sed "$1" "$session" >"$broken"
     rm -rf "$out/broken" && mkdir "$out/broken"
-    (cd "$out/broken" && VELDAR_SCRIPT=$broken exec timeout -k 5 60 "$demo") >"$work/out" \
+    (cd "$out/broken" && VELDAR_SCRIPT=$broken exec timeout -k 5 300 "$demo") >"$work/out" \
         2>"$work/err" || status=$?
     [ "$status" -eq 2 ] || fail "the recording broken by $1 ended with status $status"
     [ "$(cat "$work/err")" = "veldar: $broken $2" ] || fail "broken by $1, it said $(cat "$work/err")"

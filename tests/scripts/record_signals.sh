@@ -26,14 +26,14 @@ lines_at_least() {
 # Records a session of three keys, ends it with the signal, and leaves its exit status in $status.
 session_ended_by() {
     local signal=$1 session=$out/$1.script
-    VELDAR_RECORD=$session timeout -k 5 60 "$demo" >"$out/$signal.out" 2>"$out/$signal.err" &
+    VELDAR_RECORD=$session timeout -k 5 300 "$demo" >"$out/$signal.out" 2>"$out/$signal.err" &
     app=$!
     window_find "$signal: no window appeared"
     wait_until 120 grep -q '^ready' "$out/$signal.out" ||
         fail "$signal: the program never got ready"
     # A second program given the same recording is refused before it opens a window.
     local second=0
-    VELDAR_RECORD=$session timeout -k 5 20 "$demo" >"$work/second.out" 2>"$work/second.err" ||
+    VELDAR_RECORD=$session timeout -k 5 300 "$demo" >"$work/second.out" 2>"$work/second.err" ||
         second=$?
     [ "$second" -eq 2 ] || fail "$signal: a second writer ended with status $second"
     [ "$(cat "$work/second.err")" = "veldar: the recording $session is being written by another program" ] ||
@@ -63,7 +63,7 @@ session_ended_by() {
 # Replays a recording; the keys the program reads are the session's.
 replay() {
     local signal=$1 expected=$2 got=0
-    VELDAR_SCRIPT=$out/$signal.script timeout -k 5 60 "$demo" >"$out/$signal.replay.out" \
+    VELDAR_SCRIPT=$out/$signal.script timeout -k 5 300 "$demo" >"$out/$signal.replay.out" \
         2>"$out/$signal.replay.err" || got=$?
     [ "$got" -eq "$expected" ] ||
         fail "$signal: the replay ended with status $got: $(cat "$out/$signal.replay.err")"

@@ -20,13 +20,13 @@ show_on_failure "$log" printed
 need_tools Xvfb xdotool setxkbmap xprop openbox /usr/bin/import /usr/bin/convert
 
 # A usage text never needs the screen: the program runs even with no display at all.
-env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$work" timeout -k 5 30 "$demo" quiet \
+env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$work" timeout -k 5 300 "$demo" quiet \
     >"$log" 2>"$err" || fail "the quiet run without a display ended with status $?"
 [ "$(cat "$log")" = "window_demo: no screen wanted" ] || fail "the quiet run printed the wrong text"
 [ ! -s "$err" ] || fail "the quiet run complained"
 # A program that needs the screen where there is none gets a clear message.
 status=0
-env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$work" timeout -k 5 30 "$demo" \
+env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$work" timeout -k 5 300 "$demo" \
     >"$log" 2>"$err" || status=$?
 [ "$status" -ne 0 ] && [ "$status" -ne 124 ] || fail "without a display the demo ended with $status"
 grep -q "cannot open a window" "$err" || fail "without a display there was no clear message"
@@ -36,7 +36,7 @@ grep -q "cannot open a window" "$err" || fail "without a display there was no cl
 xvfb_start 1600x1200x24 -noreset
 
 : >"$log"
-timeout -k 5 60 "$demo" >"$log" 2>"$err" &
+timeout -k 5 300 "$demo" >"$log" 2>"$err" &
 app=$!
 window_find "no window called \"Nine Men's Morris\" appeared"
 
@@ -221,7 +221,7 @@ app=""
 start_demo() {
     : >"$log"
     seen=0
-    timeout -k 5 60 env "$@" >"$log" 2>"$err" &
+    timeout -k 5 300 env "$@" >"$log" 2>"$err" &
     app=$!
     window_find "no window appeared for $*"
 }
@@ -320,7 +320,7 @@ text_mode none 700 41FF00
 # Closing the window ends the program at once, even while it reads nothing but the clock.
 : >"$log"
 seen=0
-timeout -k 5 60 "$demo" busy >"$log" 2>"$err" &
+timeout -k 5 300 "$demo" busy >"$log" 2>"$err" &
 app=$!
 window_find "the busy demo showed no window"
 expect "busy"

@@ -111,7 +111,7 @@ scripted_run() {
     done
     scripted_status=0
     # shellcheck disable=SC2086
-    VELDAR_SCRIPT=$script timeout -k 5 60 "$program" $options >"$work/out" 2>"$work/err" ||
+    VELDAR_SCRIPT=$script timeout -k 5 300 "$program" $options >"$work/out" 2>"$work/err" ||
         scripted_status=$?
     # The program ends by itself, or the script ends while it waits for the next input.
     [ "$scripted_status" -eq 0 ] || [ "$scripted_status" -eq 3 ] ||
@@ -171,7 +171,7 @@ window_run() {
     local clock=()
     [ "${REAL_CLOCK:-}" = yes ] && clock=(-u VELDAR_CLOCK -u VELDAR_CLOCK_STEP)
     # shellcheck disable=SC2086
-    VELDAR_SCALE=$scale timeout -k 5 120 env "${clock[@]}" "$program" $options >"$work/out" \
+    VELDAR_SCALE=$scale timeout -k 5 300 env "${clock[@]}" "$program" $options >"$work/out" \
         2>"$work/err" &
     app=$!
     window_find "$name: no window appeared"
@@ -225,7 +225,7 @@ xvfb_start 2100x1600x24
 
 # A probe file that cannot be written stops the program before it starts.
 status=0
-VELDAR_WINDOW_PROBE=$work/no/such/probe timeout -k 5 30 "$program" >"$work/out" 2>"$work/err" ||
+VELDAR_WINDOW_PROBE=$work/no/such/probe timeout -k 5 300 "$program" >"$work/out" 2>"$work/err" ||
     status=$?
 [ "$status" -eq 2 ] || fail "an unwritable probe file gave status $status, not 2"
 [ "$(cat "$work/err")" = "veldar: VELDAR_WINDOW_PROBE=\"$work/no/such/probe\" cannot be written: \

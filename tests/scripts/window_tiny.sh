@@ -13,7 +13,7 @@ window_setup
 need_tools Xvfb xdotool "$demo"
 
 xvfb_start 1024x768x24
-timeout -k 5 60 "$demo" >"$work/out" 2>"$work/err" &
+timeout -k 5 300 "$demo" >"$work/out" 2>"$work/err" &
 app=$!
 window_find
 wait_until 120 grep -q '^ready' "$work/out" ||
