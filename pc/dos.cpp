@@ -14,8 +14,10 @@
 namespace {
 
 constexpr uint32_t HUNDREDTHS_PER_DAY = 24u * 60 * 60 * 100;
-// The BIOS timer ticks 1193180 / 65536 times a second and DOS works the time out from the count.
-constexpr double TICKS_PER_SECOND = 1193180.0 / 65536.0;
+// The BIOS timer ticks 1193180 / 65536 times a second and DOS works the time out from the count:
+// 298295 ticks in 16384000000 microseconds, in lowest terms.
+constexpr int64_t TICKS_IN_CLOCK_SPAN = 298295;
+constexpr int64_t MICROS_IN_CLOCK_SPAN = 16384000000;
 // 327680 hundredths pass in 59659 ticks: 6553600 / 1193180 in lowest terms.
 constexpr uint64_t HUNDREDTHS_IN_SPAN = 327680;
 constexpr uint64_t TICKS_IN_SPAN = 59659;
@@ -29,18 +31,19 @@ uint32_t heap_used = 0;
 // the list outlives the program's static objects too.
 std::vector<void*>& blocks = *new std::vector<void*>;
 
-// The real clock: the host's moment of the power-on, and the local time of day it stood for.
+// The real clock: the host's moment of the power-on, and the local time of day it stood for, in
+// microseconds. The ticks are worked out in whole numbers, so that they fall alike everywhere.
 std::chrono::steady_clock::time_point started;
-double seconds_at_start = 0;
+int64_t micros_at_start = 0;
 
 // The time of day the program read last, to tell a wait on the clock from a busy program.
 uint32_t last_time_read = 0xFFFFFFFF;
 
-double local_seconds_since_midnight() {
+int64_t local_micros_since_midnight() {
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
+    return (local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec) * int64_t{1000000};
 }
 
 } // namespace
@@ -48,15 +51,15 @@ double local_seconds_since_midnight() {
 void dos_power_on() {
     heap_used = 0;
     started = std::chrono::steady_clock::now();
-    seconds_at_start = local_seconds_since_midnight();
+    micros_at_start = local_micros_since_midnight();
     last_time_read = 0xFFFFFFFF;
 }
 
 namespace {
 
 uint64_t ticks_since_midnight(std::chrono::steady_clock::time_point when) {
-    std::chrono::duration<double> elapsed = when - started;
-    return static_cast<uint64_t>((seconds_at_start + elapsed.count()) * TICKS_PER_SECOND);
+    int64_t elapsed = std::chrono::duration_cast<std::chrono::microseconds>(when - started).count();
+    return static_cast<uint64_t>((micros_at_start + elapsed) * TICKS_IN_CLOCK_SPAN / MICROS_IN_CLOCK_SPAN);
 }
 
 } // namespace
@@ -72,8 +75,10 @@ uint32_t pc_real_time_of_day() {
 
 std::chrono::steady_clock::time_point pc_real_next_tick() {
     uint64_t ticks = ticks_since_midnight(std::chrono::steady_clock::now());
-    std::chrono::duration<double> next((ticks + 1) / TICKS_PER_SECOND - seconds_at_start);
-    return started + std::chrono::ceil<std::chrono::steady_clock::duration>(next);
+    // The first whole microsecond at or after the next tick.
+    int64_t next = (static_cast<int64_t>(ticks + 1) * MICROS_IN_CLOCK_SPAN + TICKS_IN_CLOCK_SPAN - 1) /
+                   TICKS_IN_CLOCK_SPAN;
+    return started + std::chrono::microseconds(next - micros_at_start);
 }
 
 void dos_services(PcRegs& regs) {
