@@ -200,8 +200,8 @@ void fill_pair(const Piece& p, const Piece& q, std::vector<Piece>& pieces,
     if (THICK_GAP < magnitude(gap_low)) return;
     if (SLIVER_GAP < magnitude(gap_high)) {
         // Only as far as the sliver reaches.
-        Fraction reach = (SLIVER_GAP - magnitude(gap_low)) /
-                         (magnitude(gap_high) - magnitude(gap_low));
+        Fraction reach =
+            (SLIVER_GAP - magnitude(gap_low)) / (magnitude(gap_high) - magnitude(gap_low));
         int end = low + static_cast<int>(truncated(whole(high - low) * reach));
         if (end == low) return;
         high = end;
