@@ -59,7 +59,8 @@ namespace {
 
 uint64_t ticks_since_midnight(std::chrono::steady_clock::time_point when) {
     int64_t elapsed = std::chrono::duration_cast<std::chrono::microseconds>(when - started).count();
-    return static_cast<uint64_t>((micros_at_start + elapsed) * TICKS_IN_CLOCK_SPAN / MICROS_IN_CLOCK_SPAN);
+    return static_cast<uint64_t>((micros_at_start + elapsed) * TICKS_IN_CLOCK_SPAN /
+                                 MICROS_IN_CLOCK_SPAN);
 }
 
 } // namespace
@@ -76,8 +77,9 @@ uint32_t pc_real_time_of_day() {
 std::chrono::steady_clock::time_point pc_real_next_tick() {
     uint64_t ticks = ticks_since_midnight(std::chrono::steady_clock::now());
     // The first whole microsecond at or after the next tick.
-    int64_t next = (static_cast<int64_t>(ticks + 1) * MICROS_IN_CLOCK_SPAN + TICKS_IN_CLOCK_SPAN - 1) /
-                   TICKS_IN_CLOCK_SPAN;
+    int64_t next =
+        (static_cast<int64_t>(ticks + 1) * MICROS_IN_CLOCK_SPAN + TICKS_IN_CLOCK_SPAN - 1) /
+        TICKS_IN_CLOCK_SPAN;
     return started + std::chrono::microseconds(next - micros_at_start);
 }
 
