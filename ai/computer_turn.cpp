@@ -1,7 +1,7 @@
 #include "ai/computer_turn.h"
 
 #include "ai/search.h"
-#include "game/board.h"
+#include "board/board.h"
 #include "input/clock.h"
 #include "table/marks.h"
 #include "table/panel.h"

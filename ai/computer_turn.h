@@ -3,7 +3,8 @@
 // the capture (or the winning capture that moves no piece) with its messages.
 #pragma once
 
-#include "game/game.h"
+#include "board/board.h"
+#include "board/result.h"
 
 #include <cstdint>
 

@@ -10,7 +10,7 @@
 
 #include <cstdint>
 
-#include "game/board.h"
+#include "board/board.h"
 
 using AiMask = uint32_t; // points in their own order
 using AiPair = uint64_t; // points in both orders

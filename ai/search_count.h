@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "game/board.h"
+#include "board/board.h"
 
 // Moves made (placements, steps, captures) and positions scored by ai_evaluate; never reset here.
 extern uint64_t ai_count_nodes;

@@ -11,7 +11,7 @@
 #include <cstdint>
 
 #include "ai/mills.h"
-#include "game/board.h"
+#include "board/board.h"
 
 struct AiStepTable {
     Point to[DIR_COUNT][POINT_COUNT]; // the neighbour, or NO_POINT

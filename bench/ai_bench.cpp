@@ -12,7 +12,7 @@
 #include "ai/search.h"
 #include "ai/search_count.h"
 #include "bench/ai_search_before.h"
-#include "game/board.h"
+#include "board/board.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "game/board.h"
+#include "board/board.h"
 
 void bench_before_root_place(Point* to, int16_t depth);
 void bench_before_root_move(Point* from, Point* to, int16_t depth);

@@ -8,7 +8,7 @@
 #include <cstdlib>
 
 #include "ai/computer_turn.h"
-#include "game/board.h"
+#include "board/board.h"
 #include "pc/machine.h"
 
 namespace {

@@ -17,7 +17,7 @@ endif()
 # the seam does not compile.
 set(VELDAR_SEAM_DIR ${CMAKE_BINARY_DIR}/seam)
 file(MAKE_DIRECTORY ${VELDAR_SEAM_DIR}/pc)
-foreach(dir game ai table screens gfx input data)
+foreach(dir board human program ai table screens gfx input data)
   file(CREATE_LINK ${VELDAR_ROOT}/${dir} ${VELDAR_SEAM_DIR}/${dir} SYMBOLIC)
 endforeach()
 foreach(header pc.h ega_registers.h)
@@ -26,7 +26,8 @@ endforeach()
 
 file(GLOB VELDAR_PC_SOURCES CONFIGURE_DEPENDS ${VELDAR_ROOT}/pc/*.cpp)
 file(GLOB_RECURSE VELDAR_SOURCES CONFIGURE_DEPENDS
-  ${VELDAR_ROOT}/game/*.cpp ${VELDAR_ROOT}/ai/*.cpp ${VELDAR_ROOT}/table/*.cpp
+  ${VELDAR_ROOT}/board/*.cpp ${VELDAR_ROOT}/human/*.cpp ${VELDAR_ROOT}/program/*.cpp
+  ${VELDAR_ROOT}/ai/*.cpp ${VELDAR_ROOT}/table/*.cpp
   ${VELDAR_ROOT}/screens/*.cpp ${VELDAR_ROOT}/gfx/*.cpp ${VELDAR_ROOT}/input/*.cpp
   ${VELDAR_ROOT}/data/*.cpp)
 # Tables generated from the readable data files are added to both here.
@@ -58,8 +59,8 @@ set_source_files_properties(${VELDAR_ROOT}/ai/search.cpp ${VELDAR_ROOT}/ai/noise
 # Of the front ends, what the window and the page both use: the run of the program, the scripted
 # runner, the host keyboard's keys and the picture's place in a window. Each front end brings its
 # own png_write.
-set(VELDAR_FRONT_SOURCES ${VELDAR_ROOT}/app/front_run.cpp ${VELDAR_ROOT}/app/script_host.cpp
-  ${VELDAR_ROOT}/app/script_host_parse.cpp ${VELDAR_ROOT}/app/host_keys.cpp
-  ${VELDAR_ROOT}/app/window_layout.cpp)
+set(VELDAR_FRONT_SOURCES ${VELDAR_ROOT}/front/front_run.cpp ${VELDAR_ROOT}/script/script_host.cpp
+  ${VELDAR_ROOT}/script/script_host_parse.cpp ${VELDAR_ROOT}/front/host_keys.cpp
+  ${VELDAR_ROOT}/front/window_layout.cpp)
 add_library(veldar_front STATIC ${VELDAR_FRONT_SOURCES})
 target_link_libraries(veldar_front PUBLIC veldar_machine veldar_system)

@@ -1,6 +1,6 @@
 #include "screens/interlude.h"
 
-#include "game/board.h"
+#include "board/board.h"
 #include "gfx/gfx.h"
 #include "gfx/shapes.h"
 #include "gfx/text.h"

@@ -2,7 +2,7 @@
 // pixel centre and hit box, and the geometry the panel and the button bar draw in.
 #pragma once
 
-#include "game/board.h"
+#include "board/board.h"
 
 #include <cstdint>
 

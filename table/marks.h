@@ -1,7 +1,7 @@
 // Frames around points, drawn by exclusive or: the keyboard marker and the mills.
 #pragma once
 
-#include "game/board.h"
+#include "board/board.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 // pieces). Every move is composited in memory and reaches the screen in one image put.
 #pragma once
 
-#include "game/board.h"
+#include "board/board.h"
 #include "gfx/image.h"
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #include "web/page_host.h"
 
-#include "app/host_input.h"
+#include "front/host_input.h"
 #include "web/page_screen.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // and lets the browser run whenever the program waits.
 #pragma once
 
-#include "app/host_input.h"
+#include "front/host_input.h"
 #include "pc/machine.h"
 #include "pc/video.h"
 

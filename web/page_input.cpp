@@ -1,7 +1,7 @@
 // What the page's event handlers call: host keys, the pointer's place and the buttons, queued
 // for the program's next poll; and where the picture lies on the page.
-#include "app/host_keys.h"
-#include "app/window_layout.h"
+#include "front/host_keys.h"
+#include "front/window_layout.h"
 #include "web/page_host.h"
 
 #include <emscripten.h>

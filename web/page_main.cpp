@@ -1,11 +1,11 @@
 // The program in a web page: the machine is set up from the environment that the page's script
 // fills from the page's address, and runs the program with the canvas as its screen, or headless
 // from a script, showing the picture all the same.
-#include "app/front_run.h"
-#include "app/script_host.h"
-#include "game/entry.h"
+#include "front/front_run.h"
 #include "pc/machine.h"
 #include "pc/quote.h"
+#include "program/entry.h"
+#include "script/script_host.h"
 #include "web/page_host.h"
 #include "web/page_screen.h"
 

@@ -1,6 +1,6 @@
 // A scripted run's pictures, in the page: the picture is drawn on the canvas, and the canvas is
 // kept under the file's name for whoever drives the page. The page writes no files.
-#include "app/png_write.h"
+#include "script/png_write.h"
 #include "web/page_screen.h"
 
 bool png_write(const std::string& path, int width, int height, const uint32_t* pixels,

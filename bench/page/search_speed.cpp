@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "ai/search.h"
-#include "game/board.h"
+#include "board/board.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "ai/search.h"
 #include "ai/search_count.h"
 #include "ai/steps.h"
-#include "game/board.h"
+#include "board/board.h"
 
 #include "position_fixture.h"
 

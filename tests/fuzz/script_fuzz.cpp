@@ -1,9 +1,9 @@
 // A fuzz target for scripts and recordings: the parser, and the runner feeding a small program
 // that polls the keyboard, the mouse and the clock as the input tells it. The input's first line
 // is that program's pattern, the rest is the script.
-#include "app/script_host.h"
 #include "pc/machine.h"
 #include "pc/pc.h"
+#include "script/script_host.h"
 
 #include <unistd.h>
 

@@ -5,12 +5,12 @@
 // made the golden with tools/update-goldens.
 #include "machine_fixture.h"
 
-#include "app/png_write.h"
 #include "gfx/font.h"
 #include "gfx/gfx.h"
 #include "gfx/text.h"
 #include "golden.h"
 #include "pc/video.h"
+#include "script/png_write.h"
 #include "test_paths.h"
 
 #include <cstdlib>

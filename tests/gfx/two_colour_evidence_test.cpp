@@ -1,13 +1,13 @@
 // Pictures of the two-colour and Hercules screens as their monitors show them, written as PNGs
 // and pinned to their goldens: pages of lines, fills and images, of shapes, of text and of both
 // bitmap fonts.
-#include "app/png_write.h"
 #include "gfx/gfx.h"
 #include "gfx/shapes.h"
 #include "gfx/text.h"
 #include "golden.h"
 #include "pc/machine.h"
 #include "pc/video.h"
+#include "script/png_write.h"
 #include "test_paths.h"
 
 #include <gtest/gtest.h>

@@ -4,9 +4,9 @@
 #include "golden.h"
 #include "video_fixture.h"
 
-#include "app/png_write.h"
 #include "pc/machine.h"
 #include "pc/video.h"
+#include "script/png_write.h"
 #include "test_paths.h"
 
 #include <gtest/gtest.h>

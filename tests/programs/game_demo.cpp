@@ -3,11 +3,11 @@
 // mouse unless K is given, the arrow pointer in modes 0 and 16, and the table. A number in the
 // arguments is how many games to play (one if none); the human opens the first, or the computer
 // with C, and the opening side alternates as in the match. The score is printed after each game.
-#include "app/run.h"
-#include "game/entry.h"
-#include "game/game.h"
+#include "program/entry.h"
+#include "program/game.h"
 #include "table/layout.h"
 #include "table/sprites.h"
+#include "window/run.h"
 
 #include <cstdio>
 #include <span>

@@ -7,11 +7,11 @@
 //   game_record CLOCK_STEP LAST_MOVER ADAPTER MODE k|m invent SEED w|s|b [MAX_ACTIONS]
 // With invent, w plays at random; s makes mills, blocks the computer's mills and hems its pieces
 // in; b hems in its own. The made-up player reads the keyboard's help texts, so it plays with k.
-#include "game/entry.h"
-#include "game/game.h"
 #include "game_player.h"
 #include "gfx/gfx.h"
 #include "made_up_player.h"
+#include "program/entry.h"
+#include "program/game.h"
 #include "table/panel.h"
 
 #include <cstdio>

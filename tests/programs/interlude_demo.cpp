@@ -3,15 +3,15 @@
 // interlude screens, the table restored (a key to leave it), then the exit screen in text mode.
 // The program's own start-up reads the options: M forces the two-colour mode, I the same
 // inverted, K the keyboard.
-#include "app/run.h"
-#include "game/board.h"
-#include "game/entry.h"
+#include "board/board.h"
 #include "gfx/gfx.h"
 #include "input/keyboard.h"
+#include "program/entry.h"
 #include "screens/exit_screen.h"
 #include "screens/interlude.h"
 #include "table/layout.h"
 #include "table/sprites.h"
+#include "window/run.h"
 
 #include <initializer_list>
 

@@ -10,10 +10,10 @@
 // program's option letters, or - for none; a GAME is a quoted game record (see game_player.h)
 // or "invent SEED w|s [MAX_ACTIONS [LAST]]", w playing at random, s playing for mills and blocks,
 // LAST (r unless given) said after MAX_ACTIONS actions.
-#include "game/entry.h"
 #include "game_player.h"
 #include "made_up_player.h"
 #include "pc/video.h"
+#include "program/entry.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // A small program for the emulated PC: it talks to the console, takes a key, draws a 16-colour
 // picture straight through the EGA registers, waits for a click and says where it was.
-#include "app/run.h"
 #include "pc/pc.h"
+#include "window/run.h"
 
 #include <cstdint>
 

@@ -1,10 +1,10 @@
 // The title screen and, when the player answers Y, the instructions, set up by the program's own
 // start-up: the adapter found (a VGA played in mode 16), or the two-colour mode with option M or
 // I (I inverted). Scripted runs photograph the title, every page and the closing question.
-#include "app/run.h"
-#include "game/entry.h"
+#include "program/entry.h"
 #include "screens/instructions.h"
 #include "screens/title.h"
+#include "window/run.h"
 
 namespace {
 

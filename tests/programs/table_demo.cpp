@@ -2,16 +2,16 @@
 // states: the empty table, pieces everywhere, marks, a message, an announcement, the score menu,
 // the button bar and a piece in mid-slide. The program's own start-up reads the options: M
 // forces the two-colour mode, I the same inverted, K the keyboard.
-#include "app/run.h"
-#include "game/entry.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
 #include "input/pointer.h"
+#include "program/entry.h"
 #include "table/layout.h"
 #include "table/marks.h"
 #include "table/menu.h"
 #include "table/panel.h"
 #include "table/sprites.h"
+#include "window/run.h"
 
 #include <cstdint>
 #include <initializer_list>

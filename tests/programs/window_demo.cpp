@@ -5,8 +5,8 @@
 // picture and then reads nothing but the clock for ever, as a wait on the clock does; "lines"
 // shows one-pixel white lines on every fourth row (1, 5, 9, ...) in place of the bars; "text"
 // stays in the text mode it started in and fills the top line with light red full blocks.
-#include "app/run.h"
 #include "pc/pc.h"
+#include "window/run.h"
 
 #include <cstdio>
 #include <string>

@@ -3,15 +3,15 @@
 // program's waits one after the other, each ended by a key: a key or a click with the arrow
 // shown, yes or no, and a key in text mode 3 with the cursor blinking. It says on standard output
 // which of them it is in. The first argument is the number of slides (20 unless given).
-#include "app/run.h"
-#include "game/entry.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
 #include "input/pointer.h"
 #include "input/wait.h"
 #include "pc/pc.h"
+#include "program/entry.h"
 #include "table/layout.h"
 #include "table/sprites.h"
+#include "window/run.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 // demonstrations, and clicks.
 #include "screens_fixture.h"
 
-#include "game/board.h"
+#include "board/board.h"
 #include "input/mouse.h"
 #include "machine_fixture.h"
 #include "pc/pc.h"

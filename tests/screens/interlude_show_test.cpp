@@ -2,7 +2,7 @@
 // height, and the table that comes back with its board pieces and captured stores.
 #include "table_fixture.h"
 
-#include "game/board.h"
+#include "board/board.h"
 #include "gfx/gfx.h"
 #include "gfx/shapes.h"
 #include "gfx/text.h"

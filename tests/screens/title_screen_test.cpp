@@ -3,7 +3,7 @@
 // and the whole picture against its golden.
 #include "screens_fixture.h"
 
-#include "game/board.h"
+#include "board/board.h"
 #include "gfx/font.h"
 #include "screens/title.h"
 #include "table/colours.h"

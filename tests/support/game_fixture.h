@@ -2,12 +2,12 @@
 // game, a player host that plays game records, and positions put on Board and the screen.
 #pragma once
 
-#include "game/entry.h"
-#include "game/game.h"
 #include "game_player.h"
 #include "gfx/gfx.h"
 #include "input/mouse.h"
 #include "input/pointer.h"
+#include "program/entry.h"
+#include "program/game.h"
 #include "table/colours.h"
 #include "table/layout.h"
 #include "table/panel.h"

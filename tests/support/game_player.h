@@ -19,17 +19,17 @@
 // comes up.
 #pragma once
 
-#include "app/png_write.h"
-#include "game/board.h"
-#include "game/game.h"
-#include "game/human.h"
+#include "board/board.h"
 #include "gfx/gfx.h"
+#include "human/human.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
 #include "input/pointer.h"
 #include "pc/key_table.h"
 #include "pc/machine.h"
 #include "pc/video.h"
+#include "program/game.h"
+#include "script/png_write.h"
 #include "table/colours.h"
 #include "table/layout.h"
 #include "table/panel.h"

@@ -2,11 +2,11 @@
 // straight from the emulated planes, so the drawing is checked on what the adapter holds.
 #pragma once
 
-#include "app/png_write.h"
 #include "gfx/gfx.h"
 #include "machine_fixture.h"
 #include "pc/video.h"
 #include "pc/video_state.h"
+#include "script/png_write.h"
 #include "test_paths.h"
 
 #include <gtest/gtest.h>

@@ -3,16 +3,16 @@
 // run at the moments the turn waits for the script's next line.
 #pragma once
 
-#include "app/png_write.h"
-#include "app/script_host.h"
-#include "game/board.h"
-#include "game/entry.h"
-#include "game/human.h"
+#include "board/board.h"
 #include "gfx/gfx.h"
+#include "human/human.h"
 #include "input/mouse.h"
 #include "input/pointer.h"
 #include "pc/machine.h"
 #include "pc/video.h"
+#include "program/entry.h"
+#include "script/png_write.h"
+#include "script/script_host.h"
 #include "table/colours.h"
 #include "table/layout.h"
 #include "table/marks.h"

@@ -1,9 +1,9 @@
 // A machine switched on for one test, with its input and clock from a script.
 #pragma once
 
-#include "app/script_host.h"
 #include "gfx/gfx.h"
 #include "pc/machine.h"
+#include "script/script_host.h"
 
 #include <gtest/gtest.h>
 

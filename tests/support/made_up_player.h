@@ -4,7 +4,7 @@
 // recorded game is replayed.
 #pragma once
 
-#include "game/board.h"
+#include "board/board.h"
 
 #include <cstdint>
 #include <random>

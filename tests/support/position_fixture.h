@@ -2,7 +2,7 @@
 // the board and on the table at once for tests of turns and whole games.
 #pragma once
 
-#include "game/board.h"
+#include "board/board.h"
 #include "table/sprites.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The sprites of one stack counted, for the checks that the table shows the position.
 #pragma once
 
-#include "game/board.h"
+#include "board/board.h"
 #include "table/sprites.h"
 
 #include <cstdint>

@@ -1,0 +1,489 @@
+#include "script/script_host.h"
+
+#include "pc/key_table.h"
+#include "pc/pc.h"
+#include "pc/quote.h"
+#include "pc/video.h"
+#include "script/png_write.h"
+#include "script/record.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// Rests in a row, with the script used up, before the run is ended for want of input.
+constexpr long RESTS_BEFORE_END = 200;
+constexpr uint32_t HUNDREDTHS_PER_DAY = 24u * 60 * 60 * 100;
+
+// One line without its '\n', and whether the '\n' was there; false at the end of the input.
+// Reading stops once the line is longer than SCRIPT_LINE_LIMIT, which refuses it: a line without
+// end (/dev/zero) takes neither memory nor time.
+bool read_line(std::istream& in, std::string& line, bool& ended) {
+    line.clear();
+    ended = false;
+    std::streambuf* buffer = in.rdbuf();
+    int c = buffer->sbumpc();
+    if (c == std::char_traits<char>::eof()) return false;
+    for (; c != std::char_traits<char>::eof(); c = buffer->sbumpc()) {
+        if (c == '\n') return ended = true;
+        line += static_cast<char>(c);
+        if (line.size() > SCRIPT_LINE_LIMIT) break;
+    }
+    return true;
+}
+
+const char* wanted(unsigned polls) {
+    bool key = polls & (1u << POLL_KEY_READ | 1u << POLL_KEY_PEEK);
+    bool mouse = polls & (1u << POLL_MOUSE);
+    if (key && mouse) return "a key or the mouse";
+    if (mouse) return "the mouse";
+    if (key) return "a key";
+    return "the clock, which stands still";
+}
+
+bool is_output(const ScriptCommand& c) {
+    return c.kind == ScriptCommand::SHOT || c.kind == ScriptCommand::TEXT;
+}
+
+// A picture or a text that the next poll takes, whatever the program does.
+bool is_next_output(const ScriptCommand& c) {
+    return is_output(c) && c.at == 0;
+}
+
+} // namespace
+
+ScriptHost::Read ScriptHost::read_command(std::istream& in, long& line, long& last_at,
+                                          ScriptCommand& command, std::string& error) {
+    std::string& text = line_text_;
+    std::string why;
+    bool ended = false;
+    while (read_line(in, text, ended)) {
+        ++line;
+        if (line == 1) recording_ = text.rfind(RECORD_FIRST_WORDS, 0) == 0;
+        ScriptLine kind = script_parse_line(text, command, why);
+        // A recording cut short, as by a crash, may end in the middle of a line: the lines
+        // before it still replay.
+        if (kind == SCRIPT_LINE_BAD && recording_ && !ended && text.size() <= SCRIPT_LINE_LIMIT)
+            return READ_CUT;
+        if (kind == SCRIPT_LINE_BLANK) continue;
+        if (kind == SCRIPT_LINE_COMMAND && command.at != 0 && command.at < last_at) {
+            kind = SCRIPT_LINE_BAD;
+            why = pc_quote(text) + ": poll " + std::to_string(command.at) + " comes before poll " +
+                  std::to_string(last_at) + " of an earlier line";
+        }
+        if (kind == SCRIPT_LINE_BAD) {
+            error = name_ + " line " + std::to_string(line) + ": " + why;
+            return READ_BAD;
+        }
+        if (command.at != 0) last_at = command.at;
+        command.line = line;
+        return READ_COMMAND;
+    }
+    return READ_END;
+}
+
+bool ScriptHost::check_all(std::istream& in, std::string& error) {
+    long line = 0, last_at = 0;
+    ScriptCommand command;
+    Read read;
+    do
+        read = read_command(in, line, last_at, command, error);
+    while (read == READ_COMMAND);
+    return read != READ_BAD;
+}
+
+void ScriptHost::start(const std::string& name, std::unique_ptr<std::istream> in) {
+    name_ = name;
+    in_ = std::move(in);
+    line_ = 0;
+    last_at_ = 0;
+    polls_ = 0;
+    clock_given_ = 0;
+    think_reads_ = 0;
+    cut_line_ = 0;
+    has_current_ = false;
+    running_ = true;
+    stopped_ = 0;
+    done_ = typed_ = 0;
+    waited_ = 0;
+    release_pending_ = false;
+    release_unseen_ = false;
+    buttons_ = 0;
+    clock_started_ = false;
+    waiting_for_ = 0;
+    rests_ = 0;
+}
+
+bool ScriptHost::load_file(const std::string& path, std::string& error) {
+    name_ = path;
+    std::error_code ec;
+    auto type = std::filesystem::status(path, ec).type();
+    if (type == std::filesystem::file_type::directory) {
+        error = "the script " + pc_quote(path) + " is a directory";
+        return false;
+    }
+    auto open = [&]() {
+        auto in = std::make_unique<std::ifstream>(path, std::ios::binary);
+        if (!*in) {
+            error = "the script " + pc_quote(path) + " cannot be read: " + std::strerror(errno);
+            in.reset();
+        }
+        return in;
+    };
+    std::unique_ptr<std::istream> in = open();
+    if (!in) return false;
+    // A pipe can be read only once, so its lines are checked as the run reads them.
+    if (type == std::filesystem::file_type::regular) {
+        if (!check_all(*in, error)) return false;
+        if (!(in = open())) return false;
+    }
+    start(path, std::move(in));
+    return true;
+}
+
+bool ScriptHost::load_text(const std::string& text, const std::string& name, std::string& error) {
+    name_ = name;
+    std::istringstream check(text);
+    if (!check_all(check, error)) return false;
+    start(name, std::make_unique<std::istringstream>(text));
+    return true;
+}
+
+// The next command, read from the script when it is needed; null at the script's end, or when
+// a line cannot be understood, which stops the run.
+const ScriptCommand* ScriptHost::current() {
+    if (has_current_) return &current_;
+    if (!in_ || stopped_) return nullptr;
+    std::string error;
+    switch (read_command(*in_, line_, last_at_, current_, error)) {
+    case READ_COMMAND:
+        has_current_ = true;
+        return &current_;
+    case READ_CUT:
+        cut_line_ = line_;
+        in_.reset();
+        return nullptr;
+    case READ_END:
+        in_.reset();
+        return nullptr;
+    case READ_BAD:
+        break;
+    }
+    std::fflush(stdout);
+    std::fprintf(stderr, "veldar: %s\n", error.c_str());
+    stop(SCRIPT_REFUSED_STATUS);
+    return nullptr;
+}
+
+void ScriptHost::next() {
+    has_current_ = false;
+    ++done_;
+}
+
+// The host ends the run, having said why: at once while the program runs, and from finish
+// once it has ended.
+void ScriptHost::stop(int status) {
+    stopped_ = status;
+    in_.reset();
+    has_current_ = false;
+    if (running_) dos_exit(status);
+}
+
+void ScriptHost::run_output(const ScriptCommand& command) {
+    std::string error;
+    if (command.kind == ScriptCommand::SHOT) {
+        PcPicture picture;
+        video_picture(picture, true);
+        if (png_write(command.text, picture.width, picture.height, picture.pixels.data(), error))
+            return;
+    } else {
+        // Written data may fail only as it is flushed, so the file's close is checked too.
+        std::string screen = video_text_screen();
+        std::FILE* file = std::fopen(command.text.c_str(), "w");
+        if (!file) {
+            error = std::strerror(errno);
+        } else {
+            bool written = std::fwrite(screen.data(), 1, screen.size(), file) == screen.size();
+            int write_errno = errno;
+            if (std::fclose(file) == 0 && written) return;
+            error = std::strerror(written ? errno : write_errno);
+            // As for a picture, only a broken text in a file of its own is removed.
+            std::error_code ec;
+            if (std::filesystem::symlink_status(command.text, ec).type() ==
+                std::filesystem::file_type::regular)
+                std::filesystem::remove(command.text, ec);
+        }
+    }
+    std::fflush(stdout);
+    std::fprintf(stderr, "veldar: %s line %ld: %s cannot be written: %s\n", name_.c_str(),
+                 command.line, pc_quote(command.text).c_str(), error.c_str());
+    stop(SCRIPT_OUTPUT_FAILED_STATUS);
+}
+
+void ScriptHost::press_key(uint16_t word, const ScriptCommand& command) {
+    if (!pc_key_press(word))
+        std::fprintf(stderr, "veldar: %s line %ld: the keyboard buffer is full; the key is lost\n",
+                     name_.c_str(), command.line);
+}
+
+void ScriptHost::set_buttons(const ScriptCommand& c, PcPoll what) {
+    buttons_ = c.kind == ScriptCommand::PRESS ? buttons_ | c.button : buttons_ & ~c.button;
+    pc_mouse_buttons(buttons_);
+    if (c.kind == ScriptCommand::RELEASE) release_unseen_ = what != POLL_MOUSE;
+}
+
+// A command of its own poll, taken whether the program waits or not.
+void ScriptHost::run_at(const ScriptCommand& c) {
+    switch (c.kind) {
+    case ScriptCommand::KEY:
+        press_key(c.key, c);
+        break;
+    case ScriptCommand::MOUSE:
+        pc_mouse_place(c.row, c.col);
+        break;
+    case ScriptCommand::PRESS:
+    case ScriptCommand::RELEASE:
+        // The recorded program read the buttons as it read them then; none is held back.
+        set_buttons(c, POLL_MOUSE);
+        break;
+    default:
+        run_output(c);
+        break;
+    }
+}
+
+void ScriptHost::poll_input(PcPoll what) {
+    ++polls_;
+    think_reads_ = 0;
+    const ScriptCommand* c;
+    while ((c = current()) &&
+           (is_next_output(*c) || (c->kind == ScriptCommand::WAIT && c->count == 0))) {
+        if (is_output(*c)) run_output(*c);
+        next();
+    }
+    if (!c) {
+        waiting_for_ |= 1u << what;
+        return;
+    }
+    close_if_due();
+    if (c->at != 0) {
+        if (c->at < polls_) {
+            std::fflush(stdout);
+            std::fprintf(stderr,
+                         "veldar: %s line %ld: poll %ld has gone by; the program is at poll %ld\n",
+                         name_.c_str(), c->line, c->at, polls_);
+            stop(SCRIPT_REFUSED_STATUS);
+        }
+        for (; c && c->at == polls_ && !stopped_; c = current()) {
+            run_at(*c);
+            next();
+            rests_ = 0;
+            waiting_for_ = 0;
+        }
+        return;
+    }
+    // This read shows the program a release made while it looked elsewhere; nothing more now.
+    if (what == POLL_MOUSE && release_unseen_) {
+        release_unseen_ = false;
+        return;
+    }
+    // Input goes to a program that is waiting for it: one that has looked twice in a row and
+    // found nothing. A single look, as when keys typed ahead are thrown away, is not a wait.
+    if (pc_quiet_input_polls() < 2 || !deliverable(*c, what)) return;
+    rests_ = 0;
+    waiting_for_ = 0;
+    switch (c->kind) {
+    case ScriptCommand::KEY:
+        press_key(c->key, *c);
+        next();
+        break;
+    case ScriptCommand::TYPE: {
+        bool shifted = false;
+        const PcKey* key = pc_key_for_char(c->text[typed_], &shifted);
+        press_key(shifted ? key->shift : key->plain, *c);
+        if (++typed_ == c->text.size()) typed_ = 0, next();
+        break;
+    }
+    case ScriptCommand::MOUSE:
+        pc_mouse_place(c->row, c->col);
+        next();
+        break;
+    case ScriptCommand::PRESS:
+    case ScriptCommand::RELEASE:
+        set_buttons(*c, what);
+        next();
+        break;
+    case ScriptCommand::CLICK:
+        if (!release_pending_) {
+            pc_mouse_place(c->row, c->col);
+            pc_mouse_buttons(buttons_ | 1);
+            release_pending_ = true;
+        } else {
+            pc_mouse_buttons(buttons_);
+            release_pending_ = false;
+            release_unseen_ = what != POLL_MOUSE;
+            next();
+        }
+        break;
+    case ScriptCommand::WAIT:
+        if (++waited_ >= c->count) waited_ = 0, next();
+        break;
+    case ScriptCommand::SHOT:
+    case ScriptCommand::TEXT:
+    case ScriptCommand::CLOCK:
+    case ScriptCommand::CLOSE:
+        break;
+    }
+}
+
+void ScriptHost::close_if_due() {
+    const ScriptCommand* c = current();
+    if (!c || c->kind != ScriptCommand::CLOSE) return;
+    next();
+    in_.reset();
+    std::fflush(stdout);
+    if (running_) dos_exit(0);
+}
+
+int ScriptHost::finish(int status) {
+    running_ = false;
+    if (stopped_) return status;
+    const ScriptCommand* c;
+    while ((c = current()) && is_next_output(*c)) {
+        run_output(*c);
+        if (stopped_) return stopped_;
+        next();
+    }
+    if (stopped_) return stopped_;
+    if (c)
+        std::fprintf(stderr, "veldar: %s: the program ended before line %ld of the script\n",
+                     name_.c_str(), c->line);
+    return status;
+}
+
+// A press waits for a poll of the mouse, so that no press goes by unseen, and for the program to
+// have read the buttons since the last release, so that a release and the next press never fall
+// between two of its reads. The rest can happen at any poll, as a key typed or a mouse moved
+// while the program looks elsewhere.
+bool ScriptHost::deliverable(const ScriptCommand& c, PcPoll what) const {
+    if (c.at != 0 || c.kind == ScriptCommand::CLOCK || c.kind == ScriptCommand::CLOSE) return false;
+    bool press =
+        c.kind == ScriptCommand::PRESS || (c.kind == ScriptCommand::CLICK && !release_pending_);
+    return what != POLL_CLOCK && (!press || (what == POLL_MOUSE && !release_unseen_));
+}
+
+// The program rests when it finds nothing new; if the script can give it nothing either, the
+// run would never end.
+void ScriptHost::idle(PcPoll what) {
+    if (const ScriptCommand* c = current()) {
+        // The polls that count up to an `at` go on, as do the reads of a clock command.
+        if (deliverable(*c, what) || (c->at != 0 && what != POLL_CLOCK) ||
+            (c->kind == ScriptCommand::CLOCK && what == POLL_CLOCK))
+            return;
+    }
+    waiting_for_ |= 1u << what;
+    if (++rests_ >= RESTS_BEFORE_END) script_ended();
+}
+
+void ScriptHost::script_ended() {
+    std::fflush(stdout);
+    const ScriptCommand* c = current();
+    if (!c && cut_line_)
+        std::fprintf(stderr,
+                     "veldar: %s line %ld: the script ends cut short in the middle of this line, "
+                     "and the program is waiting for %s\n",
+                     name_.c_str(), cut_line_, wanted(waiting_for_));
+    else if (!c)
+        std::fprintf(stderr, "veldar: %s: the script has ended and the program is waiting for %s\n",
+                     name_.c_str(), wanted(waiting_for_));
+    else if (c->kind == ScriptCommand::CLOCK) {
+        // The script reads the clock here and the program does not: a replay has gone its own
+        // way.
+        std::fprintf(stderr,
+                     "veldar: %s line %ld: the clock is to be read next, but the program is "
+                     "waiting for %s\n",
+                     name_.c_str(), c->line, wanted(waiting_for_));
+        stop(SCRIPT_REFUSED_STATUS);
+        dos_exit(SCRIPT_REFUSED_STATUS);
+    } else if (waiting_for_ & ~(1u << POLL_CLOCK))
+        std::fprintf(stderr,
+                     "veldar: %s line %ld: the button waits for the program to look at the "
+                     "mouse, but the program is waiting for %s\n",
+                     name_.c_str(), c->line, wanted(waiting_for_));
+    else
+        std::fprintf(stderr, "veldar: %s: the clock stands still and the program waits for it\n",
+                     name_.c_str());
+    stop(SCRIPT_ENDED_STATUS);
+    dos_exit(SCRIPT_ENDED_STATUS);
+}
+
+// The computer's search reads the clock without resting, so its reads are counted instead.
+void ScriptHost::think_too_long() {
+    std::fflush(stdout);
+    const ScriptCommand* c = current();
+    if (c)
+        std::fprintf(stderr,
+                     "veldar: %s line %ld: the clock has been read %ld times since the program "
+                     "last looked at the keyboard or the mouse\n",
+                     name_.c_str(), c->line, SCRIPT_THINK_READS);
+    else
+        std::fprintf(stderr,
+                     "veldar: %s: the script has ended, and the clock has been read %ld times "
+                     "since the program last looked at the keyboard or the mouse\n",
+                     name_.c_str(), SCRIPT_THINK_READS);
+    stop(SCRIPT_ENDED_STATUS);
+    dos_exit(SCRIPT_ENDED_STATUS);
+}
+
+// Past its last clock value a replay would go on with values the session never read: the
+// computer's search, which reads the clock only between its depths, could run for hours on them.
+void ScriptHost::recording_without_clock() {
+    std::fflush(stdout);
+    const ScriptCommand* c = current();
+    int status = SCRIPT_ENDED_STATUS;
+    if (c) {
+        std::fprintf(stderr,
+                     "veldar: %s line %ld: the program reads the clock, but the recording has no "
+                     "value of it here: the replay has gone its own way\n",
+                     name_.c_str(), c->line);
+        status = SCRIPT_REFUSED_STATUS;
+    } else if (cut_line_) {
+        std::fprintf(stderr,
+                     "veldar: %s line %ld: the recording ends cut short in the middle of this "
+                     "line, and the program reads the clock\n",
+                     name_.c_str(), cut_line_);
+    } else {
+        std::fprintf(stderr,
+                     "veldar: %s: the recording has ended, and the program reads the clock\n",
+                     name_.c_str());
+    }
+    stop(status);
+    dos_exit(status);
+}
+
+uint32_t ScriptHost::time_of_day() {
+    if (++think_reads_ > SCRIPT_THINK_READS) think_too_long();
+    close_if_due();
+    if (const ScriptCommand* c = current(); c && c->kind == ScriptCommand::CLOCK) {
+        uint64_t later = static_cast<uint64_t>(c->step) * static_cast<uint64_t>(clock_given_);
+        clock_ = static_cast<uint32_t>((c->clock + later) % HUNDREDTHS_PER_DAY);
+        clock_started_ = true;
+        rests_ = 0;
+        if (++clock_given_ == c->count) clock_given_ = 0, next();
+        return clock_;
+    }
+    // A recording holds every value the session read from the clock.
+    if (recording_) recording_without_clock();
+    if (!clock_started_) {
+        clock_ = pc_settings.clock_start % HUNDREDTHS_PER_DAY;
+        clock_started_ = true;
+        return clock_;
+    }
+    clock_ = (clock_ + pc_settings.clock_step) % HUNDREDTHS_PER_DAY;
+    return clock_;
+}
