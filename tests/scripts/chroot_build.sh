@@ -25,7 +25,7 @@ done
 arch-test "$arch" >/dev/null 2>&1 || skip "this machine cannot run $arch programs"
 
 out=$(test_output "chroot_$arch")
-packages=build-essential,cmake,libpng-dev,libsdl2-dev,libgtest-dev,libgmock-dev,libbenchmark-dev
+packages="build-essential,cmake,libpng-dev,libsdl2-dev,libgtest-dev,libgmock-dev,libbenchmark-dev"
 cache=${VELDAR_CHROOT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/veldar}
 tarball=$cache/bookworm-$arch-$(printf '%s' "$packages" | sha256sum | cut -c1-12).tar
 mkdir -p "$cache"
@@ -43,7 +43,7 @@ fi
 system=$out/system
 trap 'rm -rf "$system"' EXIT
 mkdir -p "$system"
-tar -C "$system" -xf "$tarball"
+tar -C "$system" --exclude="./dev/*" -xf "$tarball"
 mkdir -p "$system/src"
 git -C "$root" ls-files -z --cached --others --exclude-standard |
   (cd "$root" && tar --null -T - -cf -) | tar -C "$system/src" -xf - ||
@@ -52,8 +52,9 @@ git -C "$root" ls-files -z --cached --others --exclude-standard |
 started=$SECONDS
 jobs=${VELDAR_JOBS:-$(nproc)}
 status=0
-# The system's own /proc, in a mount table of this run alone.
-unshare --mount --fork sh -c 'mount -t proc proc "$1/proc" && shift && exec chroot "$@"' sh \
+# The machine's /proc and /dev, in a mount table of this run alone.
+unshare --mount --fork sh -c \
+  'mount --rbind /proc "$1/proc" && mount --rbind /dev "$1/dev" && shift && exec chroot "$@"' sh \
   "$system" "$system" /bin/sh -c "cd /src && cmake -S . -B /build -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DVELDAR_WERROR=ON -DVELDAR_BUILD_TESTS=ON >/dev/null && cmake --build /build -j $jobs &&
     cd /build && ctest -L unit --output-on-failure -j $jobs" >"$out/build.log" 2>&1 || status=$?
