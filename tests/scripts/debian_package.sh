@@ -86,4 +86,4 @@ for file in title.png table.png exit.txt; do
   cmp -s "$out/installed/$file" "$out/built/$file" ||
     fail "the installed program's $file differs from this build's"
 done
-echo "debian package: $(basename "$deb"), $(stat -c %s "$deb") bytes, lintian clean"
+echo "debian package: $(basename "$deb"), $(stat -c %s "$deb") bytes, lintian: only what a maintainer fills in"
