@@ -3,6 +3,7 @@
 #include "ai/search.h"
 #include "board/board.h"
 #include "input/clock.h"
+#include "pc/pc.h"
 #include "table/marks.h"
 #include "table/panel.h"
 #include "table/sprites.h"
@@ -12,7 +13,7 @@ namespace {
 // Hundredths since start; a negative difference means midnight has passed.
 int32_t ai_elapsed_since(int32_t start) {
     int32_t elapsed = clock_centiseconds() - start;
-    if (elapsed < 0) elapsed += CENTISECONDS_PER_DAY;
+    if (elapsed < 0) elapsed += static_cast<int32_t>(PC_HUNDREDTHS_PER_DAY);
     return elapsed;
 }
 

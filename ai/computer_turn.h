@@ -10,7 +10,6 @@
 
 constexpr int16_t AI_MAX_DEPTH = 20;
 constexpr int32_t AI_TIME_BUDGET = 25; // hundredths: no deeper search is begun after this
-constexpr int32_t CENTISECONDS_PER_DAY = 8640000;
 
 GameResult ai_computer_turn();
 // For a placement *from is POINT_IN_HAND.

@@ -7,8 +7,9 @@
 // plays the same game; a test resets the sequence with srand(1).
 //
 // To ask for the computer's choice in any position: call board_build_neighbours once, fill
-// Board, pieces_in_hand and pieces_captured (board/board.h) with the computer as SIDE_COMPUTER
-// (pieces -1), then call ai_root_place while the computer has pieces in hand, ai_root_move
+// Board, pieces_in_hand and pieces_captured (board/board.h; board_from_text in
+// board/board_text.h does both from a line of text) with the computer as SIDE_COMPUTER (pieces
+// -1), then call ai_root_place while the computer has pieces in hand, ai_root_move
 // otherwise (when it has a legal step), or ai_root_capture after it has made a mill and a human
 // piece may be taken. The position is left exactly as it was.
 #pragma once

@@ -13,6 +13,7 @@
 #include "ai/search_count.h"
 #include "bench/ai_search_before.h"
 #include "board/board.h"
+#include "board/board_text.h"
 
 namespace {
 
@@ -39,17 +40,11 @@ constexpr int16_t DEEPENING_MAX_DEPTH = 20;
 constexpr int64_t DEEPENING_BUDGET = 25; // hundredths of a second
 
 void bench_set_up(const BenchPosition& b) {
-    board_build_neighbours();
-    int16_t on_board[2] = {0, 0};
-    for (Point p = 0; p < POINT_COUNT; p++) {
-        Board[p] = b.cells[p] == 'x' ? -1 : b.cells[p] == 'o' ? 1 : 0;
-        if (Board[p] != 0) on_board[Board[p] > 0 ? SIDE_HUMAN : SIDE_COMPUTER]++;
+    // The positions are written here: one that is not a position is a fault in the bench.
+    if (!board_from_text(b.cells, b.computer_in_hand, b.human_in_hand)) {
+        std::fprintf(stderr, "not a position: %s\n", b.cells);
+        std::abort();
     }
-    pieces_in_hand[SIDE_COMPUTER] = b.computer_in_hand;
-    pieces_in_hand[SIDE_HUMAN] = b.human_in_hand;
-    for (Side s = 0; s < 2; s++)
-        pieces_captured[s] =
-            static_cast<int16_t>(PIECES_PER_SIDE - on_board[s] - pieces_in_hand[s]);
     srand(1); // the noise of a fresh run
 }
 

@@ -5,10 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 
 #include "ai/computer_turn.h"
 #include "board/board.h"
+#include "board/board_text.h"
 #include "pc/machine.h"
 
 namespace {
@@ -23,7 +25,7 @@ class RealClockHost : public PcHost {
         ++reads;
         using namespace std::chrono;
         auto now = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
-        return static_cast<uint32_t>((now / 10) % (24LL * 60 * 60 * 100));
+        return static_cast<uint32_t>((now / 10) % PC_HUNDREDTHS_PER_DAY);
     }
 };
 
@@ -42,17 +44,11 @@ const ThinkPosition think_positions[] = {
 };
 
 void set_up(const ThinkPosition& t) {
-    board_build_neighbours();
-    int16_t on_board[2] = {0, 0};
-    for (Point p = 0; p < POINT_COUNT; p++) {
-        Board[p] = t.cells[p] == 'x' ? -1 : t.cells[p] == 'o' ? 1 : 0;
-        if (Board[p] != 0) on_board[Board[p] > 0 ? SIDE_HUMAN : SIDE_COMPUTER]++;
+    // The positions are written here: one that is not a position is a fault in the bench.
+    if (!board_from_text(t.cells, t.computer_in_hand, t.human_in_hand)) {
+        std::fprintf(stderr, "not a position: %s\n", t.cells);
+        std::abort();
     }
-    pieces_in_hand[SIDE_COMPUTER] = t.computer_in_hand;
-    pieces_in_hand[SIDE_HUMAN] = t.human_in_hand;
-    for (Side s = 0; s < 2; s++)
-        pieces_captured[s] =
-            static_cast<int16_t>(PIECES_PER_SIDE - on_board[s] - pieces_in_hand[s]);
     std::srand(1);
 }
 

@@ -80,9 +80,8 @@ int16_t board_any_capturable(Side side);
 int16_t board_mill_at(Side side, Point p);
 int16_t board_row_complete(Side side, int16_t mill);
 
-// True if the other two points of p's vertical mill, or of its horizontal mill, hold side's
-// pieces; Board[p] itself is not read. Inline because the search asks it after every move it
-// makes.
+// True if the other two points of p's mill along one line (its directions `back` and `ahead`)
+// hold pieces of value v; Board[p] itself is not read.
 inline int16_t board_in_mill_along(int16_t v, Point p, int16_t back, int16_t ahead) {
     Point u = neighbours[back][p];
     if (u != NO_POINT) {
@@ -96,6 +95,9 @@ inline int16_t board_in_mill_along(int16_t v, Point p, int16_t back, int16_t ahe
     return Board[neighbours[ahead][d]] == v;
 }
 
+// True if the other two points of p's vertical mill, or of its horizontal mill, hold side's
+// pieces; Board[p] itself is not read. Inline because the search asks it after every move it
+// makes.
 inline int16_t board_in_row(Side side, Point p) {
     int16_t v = board_piece_value(side);
     return board_in_mill_along(v, p, DIR_UP, DIR_DOWN) ||

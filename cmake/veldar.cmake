@@ -61,10 +61,10 @@ if(NOT CMAKE_CXX_FLAGS MATCHES "(^| )-O")
 endif()
 
 # Of the front ends, what the window and the page both use: the run of the program, the scripted
-# runner, the host keyboard's keys and the picture's place in a window. Each front end brings its
-# own png_write.
+# runner, the path of the host's input, the host keyboard's keys and the picture's place in a
+# window. Each front end brings its own png_write.
 set(VELDAR_FRONT_SOURCES ${VELDAR_ROOT}/front/front_run.cpp ${VELDAR_ROOT}/script/script_host.cpp
-  ${VELDAR_ROOT}/script/script_host_parse.cpp ${VELDAR_ROOT}/front/host_keys.cpp
-  ${VELDAR_ROOT}/front/window_layout.cpp)
+  ${VELDAR_ROOT}/script/script_host_parse.cpp ${VELDAR_ROOT}/front/host_input.cpp
+  ${VELDAR_ROOT}/front/host_keys.cpp ${VELDAR_ROOT}/front/window_layout.cpp)
 add_library(veldar_front STATIC ${VELDAR_FRONT_SOURCES})
 target_link_libraries(veldar_front PUBLIC veldar_machine veldar_system)

@@ -1,4 +1,5 @@
-# Tables generated from the readable data files at build time.
+# Tables generated from the readable data files at build time, again whenever a generator is
+# built anew (the page's build makes them with the build machine's compiler, not as targets).
 set(VELDAR_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
 file(MAKE_DIRECTORY ${VELDAR_GENERATED_DIR})
 
@@ -16,14 +17,14 @@ foreach(font ${VELDAR_BITMAP_FONTS})
     OUTPUT ${VELDAR_GENERATED_DIR}/${name}.cpp
     COMMAND bitmap_font_gen ${CMAKE_CURRENT_LIST_DIR}/${name}.txt ${rows}
             ${VELDAR_GENERATED_DIR}/${name}.cpp - ${name} ${count} ${ink}
-    DEPENDS bitmap_font_gen ${CMAKE_CURRENT_LIST_DIR}/${name}.txt
+    DEPENDS bitmap_font_gen $<TARGET_FILE:bitmap_font_gen> ${CMAKE_CURRENT_LIST_DIR}/${name}.txt
     COMMENT "Generating the ${name} table")
   list(APPEND VELDAR_SOURCES ${VELDAR_GENERATED_DIR}/${name}.cpp)
   add_custom_command(
     OUTPUT ${VELDAR_GENERATED_DIR}/rom_${name}.cpp
     COMMAND bitmap_font_gen ${CMAKE_CURRENT_LIST_DIR}/${name}.txt ${rows}
             ${VELDAR_GENERATED_DIR}/rom_${name}.cpp rom_${name} - ${count}
-    DEPENDS bitmap_font_gen ${CMAKE_CURRENT_LIST_DIR}/${name}.txt
+    DEPENDS bitmap_font_gen $<TARGET_FILE:bitmap_font_gen> ${CMAKE_CURRENT_LIST_DIR}/${name}.txt
     COMMENT "Generating the rom_${name} table")
   list(APPEND VELDAR_PC_SOURCES ${VELDAR_GENERATED_DIR}/rom_${name}.cpp)
 endforeach()
@@ -32,7 +33,7 @@ add_custom_command(
   OUTPUT ${VELDAR_GENERATED_DIR}/stroke_font.cpp
   COMMAND stroke_font_gen ${CMAKE_CURRENT_LIST_DIR}/stroke_font.txt
           ${VELDAR_GENERATED_DIR}/stroke_font.cpp
-  DEPENDS stroke_font_gen ${CMAKE_CURRENT_LIST_DIR}/stroke_font.txt
+  DEPENDS stroke_font_gen $<TARGET_FILE:stroke_font_gen> ${CMAKE_CURRENT_LIST_DIR}/stroke_font.txt
   COMMENT "Generating the stroke font tables")
 list(APPEND VELDAR_SOURCES ${VELDAR_GENERATED_DIR}/stroke_font.cpp)
 
@@ -40,7 +41,7 @@ add_custom_command(
   OUTPUT ${VELDAR_GENERATED_DIR}/picture.cpp
   COMMAND picture_pack_gen ${CMAKE_CURRENT_LIST_DIR}/picture.pbm
           ${VELDAR_GENERATED_DIR}/picture.cpp
-  DEPENDS picture_pack_gen ${CMAKE_CURRENT_LIST_DIR}/picture.pbm
+  DEPENDS picture_pack_gen $<TARGET_FILE:picture_pack_gen> ${CMAKE_CURRENT_LIST_DIR}/picture.pbm
   COMMENT "Generating the interlude's picture table")
 list(APPEND VELDAR_SOURCES ${VELDAR_GENERATED_DIR}/picture.cpp)
 
@@ -48,6 +49,6 @@ add_custom_command(
   OUTPUT ${VELDAR_GENERATED_DIR}/exit_screen.cpp
   COMMAND exit_screen_gen ${CMAKE_CURRENT_LIST_DIR}/exit_screen.txt
           ${VELDAR_GENERATED_DIR}/exit_screen.cpp
-  DEPENDS exit_screen_gen ${CMAKE_CURRENT_LIST_DIR}/exit_screen.txt
+  DEPENDS exit_screen_gen $<TARGET_FILE:exit_screen_gen> ${CMAKE_CURRENT_LIST_DIR}/exit_screen.txt
   COMMENT "Generating the exit screen table")
 list(APPEND VELDAR_SOURCES ${VELDAR_GENERATED_DIR}/exit_screen.cpp)

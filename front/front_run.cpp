@@ -1,6 +1,7 @@
 #include "front/front_run.h"
 
 #include "pc/machine.h"
+#include "pc/quote.h"
 
 #include <cstdio>
 
@@ -16,6 +17,12 @@ int front_run(FrontEnd& front, FrontProgram program, int argc, char** argv) {
     std::string error;
     if (!pc_settings_from_env(settings, error)) {
         std::fprintf(stderr, "veldar: %s\n", front.settings_message(error).c_str());
+        return SCRIPT_REFUSED_STATUS;
+    }
+    if (!settings.record.empty() && !front.records()) {
+        std::string refusal = "VELDAR_RECORD=" + pc_quote(settings.record) +
+                              ": a session is recorded only in the window, not here";
+        std::fprintf(stderr, "veldar: %s\n", front.settings_message(refusal).c_str());
         return SCRIPT_REFUSED_STATUS;
     }
     std::string warning = pc_settings_warning(settings);

@@ -20,6 +20,8 @@ class FrontEnd {
     virtual bool load_script(ScriptHost& script, const std::string& name, std::string& error) {
         return script.load_file(name, error);
     }
+    // Whether it records a session when VELDAR_RECORD names a file; one that cannot refuses it.
+    virtual bool records() const { return true; }
     // The program on the front end's own input and screen; its exit status.
     virtual int run_live(FrontProgram program, int argc, char** argv) = 0;
     // The program under the script host, which the front end may wrap in its own; its exit

@@ -31,14 +31,12 @@ void window_size_for_scale(int scale, int& width, int& height) {
     height = scale * 480 * whole / WINDOW_BORDER_PARTS;
 }
 
-void window_pixel_at(const WindowLayout& layout, int picture_width, int picture_height, int x,
-                     int y, int16_t& row, int16_t& col) {
-    const WindowRect& p = layout.picture;
+void window_pixel_at(const WindowRect& p, int picture_width, int picture_height, int x, int y,
+                     int16_t& row, int16_t& col) {
     if (p.w <= 0 || p.h <= 0) {
         row = col = 0;
         return;
     }
-    // The pixel whose sample the renderer takes at the middle of the window point.
     long c = ((2L * (x - p.x) + 1) * picture_width) / (2L * p.w);
     long r = ((2L * (y - p.y) + 1) * picture_height) / (2L * p.h);
     if (x < p.x) c = 0;

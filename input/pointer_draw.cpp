@@ -2,8 +2,8 @@
 
 #include "gfx/gfx.h"
 #include "gfx/image.h"
+#include "gfx/mem_alloc.h"
 #include "gfx/planar/planar.h"
-#include "screens/mem_alloc.h"
 
 namespace {
 

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr uint32_t HUNDREDTHS_PER_DAY = 24u * 60 * 60 * 100;
 // The BIOS timer ticks 1193180 / 65536 times a second and DOS works the time out from the count:
 // 298295 ticks in 16384000000 microseconds, in lowest terms.
 constexpr int64_t TICKS_IN_CLOCK_SPAN = 298295;
@@ -67,7 +66,8 @@ uint64_t ticks_since_midnight(std::chrono::steady_clock::time_point when) {
 
 // In whole numbers: a division in floating point can land just below a whole hundredth.
 uint32_t pc_ticks_to_hundredths(uint64_t ticks) {
-    return static_cast<uint32_t>(ticks * HUNDREDTHS_IN_SPAN / TICKS_IN_SPAN % HUNDREDTHS_PER_DAY);
+    return static_cast<uint32_t>(ticks * HUNDREDTHS_IN_SPAN / TICKS_IN_SPAN %
+                                 PC_HUNDREDTHS_PER_DAY);
 }
 
 uint32_t pc_real_time_of_day() {
@@ -86,7 +86,7 @@ std::chrono::steady_clock::time_point pc_real_next_tick() {
 void dos_services(PcRegs& regs) {
     switch (regs.ah()) {
     case 0x2C: {
-        uint32_t now = pc_host()->time_of_day() % HUNDREDTHS_PER_DAY;
+        uint32_t now = pc_host()->time_of_day() % PC_HUNDREDTHS_PER_DAY;
         machine_poll_result(POLL_CLOCK, now != last_time_read);
         last_time_read = now;
         regs.set_ch(static_cast<uint8_t>(now / 360000));

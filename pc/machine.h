@@ -2,9 +2,12 @@
 // (a window or a script) that feeds it input, keeps its clock and shows its screen.
 #pragma once
 
+#include "pc/pc.h"
+
 #include <chrono>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 // What the machine is fitted with. Read from the VELDAR_... environment by pc_settings_from_env.
 struct PcSettings {
@@ -41,6 +44,21 @@ extern PcSettings pc_settings;
 // "none", ...) in place of those fitted before; false for a name it does not know or a set of
 // cards that no PC could hold.
 bool pc_settings_adapters(const std::string& names, PcSettings& settings);
+
+// One VELDAR_... setting: its name, what it takes (said when a value is wrong), what reads a
+// value (lowered) into the settings, and whether a recording of a session keeps it, so that the
+// replay runs on the same machine. The window's own are not kept, nor the clock's, whose every
+// reading the recording holds itself.
+struct PcSetting {
+    const char* name;
+    const char* expected;
+    bool (*parse)(const std::string& value, PcSettings& settings);
+    bool recorded = true;
+};
+
+// Every setting but VELDAR_SCRIPT and VELDAR_RECORD, which say how the machine is run, in the
+// order they are read and recorded.
+extern std::vector<PcSetting> pc_setting_table;
 
 // Reads VELDAR_... into settings; false and a message for a value it cannot use.
 bool pc_settings_from_env(PcSettings& settings, std::string& error);

@@ -29,6 +29,9 @@ struct PcRegs {
     void set_dh(uint8_t v) { dx = (dx & 0x00FF) | (v << 8); }
 };
 
+// The DOS clock (INT 21h function 2Ch) counts the hundredths of a second since midnight.
+constexpr uint32_t PC_HUNDREDTHS_PER_DAY = 24u * 60 * 60 * 100;
+
 // INT 10h video BIOS, 11h equipment word, 16h keyboard BIOS, 21h DOS, 33h mouse driver.
 void pc_int(uint8_t vector, PcRegs& regs);
 

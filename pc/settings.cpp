@@ -124,47 +124,45 @@ bool parse_time(const std::string& value, uint32_t& hundredths) {
 
 } // namespace
 
+std::vector<PcSetting> pc_setting_table = {
+    {"VELDAR_ADAPTER",
+     "vga, vga-mono, ega, cga, hercules, mda or none; a colour and a monochrome card "
+     "joined by +",
+     pc_settings_adapters},
+    {"VELDAR_MOUSE", "yes or no",
+     [](const std::string& v, PcSettings& s) { return parse_flag(v, s.mouse); }},
+    {"VELDAR_DOS", "a DOS version such as 3.30", parse_version},
+    {"VELDAR_MEMORY", "free conventional memory in bytes, or in K with a K after it, at most 640K",
+     parse_memory},
+    {"VELDAR_SCALE", "a whole number from 1 to 8",
+     [](const std::string& v, PcSettings& s) {
+         unsigned long n = 0;
+         if (!parse_number(v, 1, 8, n)) return false;
+         s.scale = static_cast<int>(n);
+         return true;
+     },
+     false},
+    {"VELDAR_FULLSCREEN", "yes or no",
+     [](const std::string& v, PcSettings& s) { return parse_flag(v, s.fullscreen); }, false},
+    {"VELDAR_CLOCK", "a time of day HH:MM:SS or HH:MM:SS.hh",
+     [](const std::string& v, PcSettings& s) {
+         s.virtual_clock = true;
+         return parse_time(v, s.clock_start);
+     },
+     false},
+    {"VELDAR_CLOCK_STEP", "hundredths of a second from 0 to 6000",
+     [](const std::string& v, PcSettings& s) {
+         unsigned long n = 0;
+         if (!parse_number(v, 0, 6000, n)) return false;
+         s.clock_step = static_cast<uint32_t>(n);
+         s.clock_step_given = true;
+         return true;
+     },
+     false},
+};
+
 bool pc_settings_from_env(PcSettings& s, std::string& error) {
-    struct Setting {
-        const char* name;
-        const char* expected;
-        bool (*parse)(const std::string&, PcSettings&);
-    };
-    static const Setting settings[] = {
-        {"VELDAR_ADAPTER",
-         "vga, vga-mono, ega, cga, hercules, mda or none; a colour and a monochrome card "
-         "joined by +",
-         pc_settings_adapters},
-        {"VELDAR_MOUSE", "yes or no",
-         [](const std::string& v, PcSettings& s) { return parse_flag(v, s.mouse); }},
-        {"VELDAR_DOS", "a DOS version such as 3.30", parse_version},
-        {"VELDAR_MEMORY",
-         "free conventional memory in bytes, or in K with a K after it, at most 640K",
-         parse_memory},
-        {"VELDAR_SCALE", "a whole number from 1 to 8",
-         [](const std::string& v, PcSettings& s) {
-             unsigned long n = 0;
-             if (!parse_number(v, 1, 8, n)) return false;
-             s.scale = static_cast<int>(n);
-             return true;
-         }},
-        {"VELDAR_FULLSCREEN", "yes or no",
-         [](const std::string& v, PcSettings& s) { return parse_flag(v, s.fullscreen); }},
-        {"VELDAR_CLOCK", "a time of day HH:MM:SS or HH:MM:SS.hh",
-         [](const std::string& v, PcSettings& s) {
-             s.virtual_clock = true;
-             return parse_time(v, s.clock_start);
-         }},
-        {"VELDAR_CLOCK_STEP", "hundredths of a second from 0 to 6000",
-         [](const std::string& v, PcSettings& s) {
-             unsigned long n = 0;
-             if (!parse_number(v, 0, 6000, n)) return false;
-             s.clock_step = static_cast<uint32_t>(n);
-             s.clock_step_given = true;
-             return true;
-         }},
-    };
-    for (const Setting& setting : settings) {
+    for (const PcSetting& setting : pc_setting_table) {
         const char* raw = std::getenv(setting.name);
         if (!raw) continue;
         if (!setting.parse(lower(raw), s)) {

@@ -1,7 +1,7 @@
 #include "screens/packed_screen.h"
 
+#include "gfx/mem_alloc.h"
 #include "screens/exit_text.h"
-#include "screens/mem_alloc.h"
 
 int16_t text_monochrome;
 

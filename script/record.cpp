@@ -1,5 +1,7 @@
 #include "script/record.h"
 
+#include "pc/machine.h"
+#include "pc/pc.h"
 #include "pc/quote.h"
 
 #include <fcntl.h>
@@ -14,8 +16,6 @@
 #include <mutex>
 
 namespace {
-
-constexpr uint32_t HUNDREDTHS_PER_DAY = 24u * 60 * 60 * 100;
 
 // A run of clock values, each `step` after the one before, not yet written.
 struct ClockRun {
@@ -109,12 +109,13 @@ bool record_open(const std::string& path, int argc, char** argv, std::string& er
     for (int i = 1; i < argc; ++i)
         first += (i > 1 ? " " : "the arguments ") + pc_quote(argv[i]);
     // The machine must be the same too; the clock is in the recording.
-    const char* settings = "";
-    for (const char* name : {"VELDAR_ADAPTER", "VELDAR_MOUSE", "VELDAR_DOS", "VELDAR_MEMORY"})
-        if (const char* value = std::getenv(name)) {
-            first += std::string(*settings ? " " : ", and ") + name + "=" + pc_quote(value);
-            settings = name;
-        }
+    bool named = false;
+    for (const PcSetting& setting : pc_setting_table) {
+        const char* value = std::getenv(setting.name);
+        if (!setting.recorded || value == nullptr) continue;
+        first += std::string(named ? " " : ", and ") + setting.name + "=" + pc_quote(value);
+        named = true;
+    }
     record_write(first + "\n");
     return true;
 }
@@ -153,8 +154,8 @@ void record_clock(uint32_t hundredths) {
     if (record_fd < 0) return;
     ClockRun& r = record_run;
     if (r.count == 1) {
-        r.step = (hundredths + HUNDREDTHS_PER_DAY - r.first) % HUNDREDTHS_PER_DAY;
-    } else if (r.count > 1 && hundredths != (r.last + r.step) % HUNDREDTHS_PER_DAY) {
+        r.step = (hundredths + PC_HUNDREDTHS_PER_DAY - r.first) % PC_HUNDREDTHS_PER_DAY;
+    } else if (r.count > 1 && hundredths != (r.last + r.step) % PC_HUNDREDTHS_PER_DAY) {
         record_write(record_run_line());
     }
     if (r.count == 0) r.first = hundredths;

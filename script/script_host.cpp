@@ -18,7 +18,6 @@ namespace {
 
 // Rests in a row, with the script used up, before the run is ended for want of input.
 constexpr long RESTS_BEFORE_END = 200;
-constexpr uint32_t HUNDREDTHS_PER_DAY = 24u * 60 * 60 * 100;
 
 // One line without its '\n', and whether the '\n' was there; false at the end of the input.
 // Reading stops once the line is longer than SCRIPT_LINE_LIMIT, which refuses it: a line without
@@ -471,7 +470,7 @@ uint32_t ScriptHost::time_of_day() {
     close_if_due();
     if (const ScriptCommand* c = current(); c && c->kind == ScriptCommand::CLOCK) {
         uint64_t later = static_cast<uint64_t>(c->step) * static_cast<uint64_t>(clock_given_);
-        clock_ = static_cast<uint32_t>((c->clock + later) % HUNDREDTHS_PER_DAY);
+        clock_ = static_cast<uint32_t>((c->clock + later) % PC_HUNDREDTHS_PER_DAY);
         clock_started_ = true;
         rests_ = 0;
         if (++clock_given_ == c->count) clock_given_ = 0, next();
@@ -480,10 +479,10 @@ uint32_t ScriptHost::time_of_day() {
     // A recording holds every value the session read from the clock.
     if (recording_) recording_without_clock();
     if (!clock_started_) {
-        clock_ = pc_settings.clock_start % HUNDREDTHS_PER_DAY;
+        clock_ = pc_settings.clock_start % PC_HUNDREDTHS_PER_DAY;
         clock_started_ = true;
         return clock_;
     }
-    clock_ = (clock_ + pc_settings.clock_step) % HUNDREDTHS_PER_DAY;
+    clock_ = (clock_ + pc_settings.clock_step) % PC_HUNDREDTHS_PER_DAY;
     return clock_;
 }

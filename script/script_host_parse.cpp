@@ -5,6 +5,7 @@
 #include "pc/quote.h"
 
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -80,6 +81,140 @@ template <size_t N> size_t words_of(std::string_view text, std::array<std::strin
     return count;
 }
 
+// What follows a verb on its line.
+struct ScriptArgs {
+    std::string_view rest;                 // all of it
+    std::array<std::string_view, 3> words; // its first words
+    size_t count = 0;                      // and how many words it has in all
+};
+
+// Reads a verb's arguments into the command. False when they are wrong: with the `reason` when
+// the fault has a name of its own, else the verb's usage says what is wrong.
+using ScriptArgsParse = bool (*)(const ScriptArgs& args, ScriptCommand& c, std::string& reason);
+
+bool parse_key_args(const ScriptArgs& args, ScriptCommand& c, std::string& reason) {
+    if (args.rest.empty()) return false;
+    // A key that is itself a blank is written by its name, space.
+    if (!parse_key(args.rest, c.key)) reason = "unknown key";
+    return reason.empty();
+}
+
+bool parse_type_args(const ScriptArgs& args, ScriptCommand& c, std::string& reason) {
+    if (args.rest.empty()) return false;
+    for (char ch : args.rest) {
+        bool shifted = false;
+        if (!pc_key_for_char(ch, &shifted)) {
+            reason = "no key types the character " + pc_quote(std::string_view(&ch, 1));
+            return false;
+        }
+    }
+    c.text = args.rest;
+    return true;
+}
+
+bool parse_pixel_args(const ScriptArgs& args, ScriptCommand& c, std::string&) {
+    long row = 0, col = 0;
+    if (args.count != 2 || !parse_number(args.words[0], 0, 1023, row) ||
+        !parse_number(args.words[1], 0, 1023, col))
+        return false;
+    c.row = static_cast<int16_t>(row);
+    c.col = static_cast<int16_t>(col);
+    return true;
+}
+
+bool parse_button_args(const ScriptArgs& args, ScriptCommand& c, std::string&) {
+    return args.count <= 1 && parse_button(args.rest, c.button);
+}
+
+bool parse_wait_args(const ScriptArgs& args, ScriptCommand& c, std::string&) {
+    return args.count == 1 && parse_number(args.rest, 0, 100000000, c.count);
+}
+
+bool parse_file_args(const ScriptArgs& args, ScriptCommand& c, std::string& reason) {
+    if (args.rest.empty()) return false;
+    // The system would take a name only up to a NUL, and a control byte is never meant.
+    for (char ch : args.rest) {
+        if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F) {
+            reason = "a file name may not hold the control character " +
+                     pc_quote(std::string_view(&ch, 1));
+            return false;
+        }
+    }
+    c.text = args.rest;
+    return true;
+}
+
+bool parse_nothing(const ScriptArgs& args, ScriptCommand&, std::string&) {
+    return args.rest.empty();
+}
+
+bool parse_clock_args(const ScriptArgs& args, ScriptCommand& c, std::string&) {
+    c.count = 1;
+    long value = 0, step = 0;
+    const auto& words = args.words;
+    if (args.count < 1 || args.count > 3 || !parse_number(words[0], 0, 8639999, value))
+        return false;
+    size_t next = 1;
+    if (next < args.count && words[next].front() == '+') {
+        if (!parse_number(words[next].substr(1), 0, 8639999, step)) return false;
+        ++next;
+    }
+    if (next < args.count && words[next].front() == 'x') {
+        if (!parse_number(words[next].substr(1), 1, 100000000, c.count)) return false;
+        ++next;
+    }
+    c.clock = static_cast<uint32_t>(value);
+    c.step = static_cast<uint32_t>(step);
+    return next == args.count;
+}
+
+// One verb of the script: its name, the command it makes, whether it may come after `at POLL`,
+// what it takes (as a bad line is told), and what reads its arguments.
+struct ScriptVerb {
+    std::string_view name;
+    ScriptCommand::Kind kind;
+    bool timed;
+    const char* usage;
+    ScriptArgsParse parse;
+};
+
+constexpr ScriptVerb SCRIPT_VERBS[] = {
+    {"key", ScriptCommand::KEY, true, "needs a character, a key name or a hex key word",
+     parse_key_args},
+    {"type", ScriptCommand::TYPE, false, "needs the text to type", parse_type_args},
+    {"mouse", ScriptCommand::MOUSE, true, "needs a pixel row and column", parse_pixel_args},
+    {"click", ScriptCommand::CLICK, false, "needs a pixel row and column", parse_pixel_args},
+    {"press", ScriptCommand::PRESS, true, "takes left, right or middle", parse_button_args},
+    {"release", ScriptCommand::RELEASE, true, "takes left, right or middle", parse_button_args},
+    {"wait", ScriptCommand::WAIT, false, "needs a number of polls, 0 to 100000000",
+     parse_wait_args},
+    {"shot", ScriptCommand::SHOT, true, "needs a file name", parse_file_args},
+    {"text", ScriptCommand::TEXT, true, "needs a file name", parse_file_args},
+    {"close", ScriptCommand::CLOSE, false, "takes nothing after it", parse_nothing},
+    {"clock", ScriptCommand::CLOCK, false,
+     "needs a time in hundredths, 0 to 8639999, then +STEP and xCOUNT if it gives more than one",
+     parse_clock_args},
+};
+
+const ScriptVerb* script_verb(std::string_view name) {
+    for (const ScriptVerb& verb : SCRIPT_VERBS)
+        if (verb.name == name) return &verb;
+    return nullptr;
+}
+
+// "at takes key, mouse, ... or text": the verbs that may come after `at`.
+std::string script_timed_verbs() {
+    std::vector<std::string_view> names;
+    for (const ScriptVerb& verb : SCRIPT_VERBS)
+        if (verb.timed) names.push_back(verb.name);
+    std::string said = "at takes ";
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (i > 0) said += i + 1 == names.size() ? " or " : ", ";
+        said += names[i];
+    }
+    return said;
+}
+
 } // namespace
 
 ScriptLine script_parse_line(std::string_view line, ScriptCommand& c, std::string& why) {
@@ -112,81 +247,22 @@ ScriptLine script_parse_line(std::string_view line, ScriptCommand& c, std::strin
         return SCRIPT_LINE_BAD;
     };
     c = ScriptCommand{};
-    std::string_view verb = take_word();
-    if (verb == "at") {
+    std::string_view name = take_word();
+    bool timed = name == "at";
+    if (timed) {
         if (!parse_number(take_word(), 1, 999999999, c.at))
             return bad("at needs a poll number, 1 to 999999999, and a command");
-        verb = take_word();
-        if (verb != "key" && verb != "mouse" && verb != "press" && verb != "release" &&
-            verb != "shot" && verb != "text")
-            return bad("at takes key, mouse, press, release, shot or text");
+        name = take_word();
     }
-    std::array<std::string_view, 3> words;
-    size_t word_count = words_of(rest, words);
-    if (verb == "key") {
-        c.kind = ScriptCommand::KEY;
-        if (rest.empty()) return bad("key needs a character, a key name or a hex key word");
-        // A key that is itself a blank is written by its name, space.
-        if (!parse_key(rest, c.key)) return bad("unknown key");
-    } else if (verb == "type") {
-        c.kind = ScriptCommand::TYPE;
-        if (rest.empty()) return bad("type needs the text to type");
-        for (char ch : rest) {
-            bool shifted = false;
-            if (!pc_key_for_char(ch, &shifted))
-                return bad("no key types the character " + pc_quote(std::string_view(&ch, 1)));
-        }
-        c.text = rest;
-    } else if (verb == "mouse" || verb == "click") {
-        c.kind = verb == "mouse" ? ScriptCommand::MOUSE : ScriptCommand::CLICK;
-        long row = 0, col = 0;
-        if (word_count != 2 || !parse_number(words[0], 0, 1023, row) ||
-            !parse_number(words[1], 0, 1023, col))
-            return bad(std::string(verb) + " needs a pixel row and column");
-        c.row = static_cast<int16_t>(row);
-        c.col = static_cast<int16_t>(col);
-    } else if (verb == "press" || verb == "release") {
-        c.kind = verb == "press" ? ScriptCommand::PRESS : ScriptCommand::RELEASE;
-        if (word_count > 1 || !parse_button(rest, c.button))
-            return bad(std::string(verb) + " takes left, right or middle");
-    } else if (verb == "wait") {
-        c.kind = ScriptCommand::WAIT;
-        if (word_count != 1 || !parse_number(rest, 0, 100000000, c.count))
-            return bad("wait needs a number of polls, 0 to 100000000");
-    } else if (verb == "shot" || verb == "text") {
-        c.kind = verb == "shot" ? ScriptCommand::SHOT : ScriptCommand::TEXT;
-        if (rest.empty()) return bad(std::string(verb) + " needs a file name");
-        // The system would take a name only up to a NUL, and a control byte is never meant.
-        for (char ch : rest)
-            if (static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F)
-                return bad("a file name may not hold the control character " +
-                           pc_quote(std::string_view(&ch, 1)));
-        c.text = rest;
-    } else if (verb == "close") {
-        c.kind = ScriptCommand::CLOSE;
-        if (!rest.empty()) return bad("close takes nothing after it");
-    } else if (verb == "clock") {
-        c.kind = ScriptCommand::CLOCK;
-        c.count = 1;
-        long value = 0, step = 0;
-        const char* usage = "clock needs a time in hundredths, 0 to 8639999, then +STEP and xCOUNT "
-                            "if it gives more than one";
-        if (word_count < 1 || word_count > 3 || !parse_number(words[0], 0, 8639999, value))
-            return bad(usage);
-        size_t next = 1;
-        if (next < word_count && words[next].front() == '+') {
-            if (!parse_number(words[next].substr(1), 0, 8639999, step)) return bad(usage);
-            ++next;
-        }
-        if (next < word_count && words[next].front() == 'x') {
-            if (!parse_number(words[next].substr(1), 1, 100000000, c.count)) return bad(usage);
-            ++next;
-        }
-        if (next != word_count) return bad(usage);
-        c.clock = static_cast<uint32_t>(value);
-        c.step = static_cast<uint32_t>(step);
-    } else {
-        return bad("unknown command");
-    }
+    const ScriptVerb* verb = script_verb(name);
+    if (timed && (verb == nullptr || !verb->timed)) return bad(script_timed_verbs());
+    if (verb == nullptr) return bad("unknown command");
+    c.kind = verb->kind;
+    ScriptArgs args;
+    args.rest = rest;
+    args.count = words_of(rest, args.words);
+    std::string reason;
+    if (!verb->parse(args, c, reason))
+        return bad(reason.empty() ? std::string(verb->name) + " " + verb->usage : reason);
     return SCRIPT_LINE_COMMAND;
 }

@@ -1,7 +1,7 @@
 #include "table/sprites.h"
 
 #include "gfx/gfx.h"
-#include "screens/mem_alloc.h"
+#include "gfx/mem_alloc.h"
 #include "table/layout.h"
 
 Sprite sprite_pool[2][PIECES_PER_SIDE];

@@ -78,12 +78,15 @@
     message.hidden = text === '' && again.hidden;
   }
 
-  // The picture pixel under the host pointer, kept inside the picture.
-  function pixelAt(event) {
+  // The pointer to the PC, over the device pixel under it in the canvas's box: the program finds
+  // the picture pixel shown there as the window does.
+  function pointerAt(event) {
     const box = canvas.getBoundingClientRect();
-    const clamp = (v, n) => Math.min(n - 1, Math.max(0, Math.floor(v)));
-    return [clamp((event.clientY - box.top) * source.height / box.height, source.height),
-            clamp((event.clientX - box.left) * source.width / box.width, source.width)];
+    const ratio = devicePixelRatio || 1;
+    Module._page_pointer_at(Math.floor((event.clientX - box.left) * ratio),
+                            Math.floor((event.clientY - box.top) * ratio),
+                            Math.round(box.width * ratio), Math.round(box.height * ratio),
+                            source.width, source.height);
   }
 
   function rouse() {
@@ -126,13 +129,9 @@
     }
     // The on-screen keys are no part of the mouse's world, unless a drag comes over them.
     if (buttons === 0 && event.target.closest && event.target.closest('#keys, #message')) return;
-    const [row, col] = pixelAt(event);
-    Module._page_mouse_place(row, col);
-    // A second button pressed while one is held comes as a move: the buttons are compared.
-    if ((event.buttons & 7) !== buttons) {
-      buttons = event.buttons & 7;
-      Module._page_mouse_buttons(buttons);
-    }
+    pointerAt(event);
+    buttons = event.buttons & 7;
+    Module._page_mouse_buttons(buttons);
     if (event.type === 'pointerdown') {
       canvas.focus();
       // A drag goes on outside the page.

@@ -8,22 +8,9 @@
 #include "pc/video.h"
 
 #include <cstdint>
-#include <deque>
 
-// One piece of input on its way from the page's event handlers to the machine.
-struct PageInput {
-    enum Kind : uint8_t { KEY, PLACE, BUTTONS };
-    Kind kind = KEY;
-    uint16_t key = 0;         // KEY: the BIOS key word
-    int16_t row = 0, col = 0; // PLACE: the picture pixel under the host pointer
-    uint8_t buttons = 0;      // BUTTONS: the state of all three
-    uint32_t arrival = 0;     // its number in the count of `page_input_arrivals`
-};
-
-// Input from the page's event handlers, which run while the program rests, and a count of what
-// arrived, so that a rest sees what is new.
-extern std::deque<PageInput> page_input;
-extern uint32_t page_input_arrivals;
+// Input from the page's event handlers, which run while the program rests.
+extern HostInputQueue page_input;
 
 class PageHost : public PcHost {
   public:
@@ -48,13 +35,10 @@ class PageHost : public PcHost {
 
     PcHost* script_;
     PcPicture picture_;
-    uint32_t generation_ = 0;
-    bool cursor_visible_ = false;
+    HostPictureDue due_;
     bool screen_needed_ = false;
-    bool ever_presented_ = false;
-    double started_ = 0, presented_ = 0, yielded_ = 0; // milliseconds of the page's clock
+    double started_ = 0, yielded_ = 0; // milliseconds of the page's clock
     uint32_t virtual_time_ = 0;
     uint32_t yielded_virtual_time_ = 0; // the virtual clock's time at the last turn handed over
-    uint32_t seen_arrivals_ = 0;
-    HostMouseLook<double> mouse_; // its time in milliseconds of the page's clock
+    HostMouseLook mouse_;
 };

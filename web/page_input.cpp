@@ -1,5 +1,6 @@
 // What the page's event handlers call: host keys, the pointer's place and the buttons, queued
 // for the program's next poll; and where the picture lies on the page.
+#include "front/host_input.h"
 #include "front/host_keys.h"
 #include "front/window_layout.h"
 #include "web/page_host.h"
@@ -21,21 +22,25 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE int page_key(const char* code, int marked, int modifiers) {
     const HostKey* key = host_key_by_code(code);
     if (key == nullptr) return 0;
-    uint16_t word =
-        host_key_word(*key, static_cast<char>(marked), static_cast<uint16_t>(modifiers));
-    if (word == 0) return 0;
-    page_input.push_back({PageInput::KEY, word, 0, 0, 0, ++page_input_arrivals});
-    return 1;
+    return host_send_key(page_input, host_key_word(*key, static_cast<char>(marked),
+                                                   static_cast<uint16_t>(modifiers)))
+               ? 1
+               : 0;
 }
 
-EMSCRIPTEN_KEEPALIVE void page_mouse_place(int row, int col) {
-    page_input.push_back({PageInput::PLACE, 0, static_cast<int16_t>(row), static_cast<int16_t>(col),
-                          0, ++page_input_arrivals});
+// The pointer over device pixel (x, y) of the canvas's box, shown_width x shown_height device
+// pixels, where a picture_width x picture_height picture is shown: the pixel shown there, as
+// the window finds it.
+EMSCRIPTEN_KEEPALIVE void page_pointer_at(int x, int y, int shown_width, int shown_height,
+                                          int picture_width, int picture_height) {
+    host_send_pointer(page_input, {0, 0, shown_width, shown_height}, picture_width, picture_height,
+                      x, y);
 }
 
+// The buttons as they are at each pointer event: a second button pressed while one is held
+// comes as a move. Only a change reaches the PC.
 EMSCRIPTEN_KEEPALIVE void page_mouse_buttons(int buttons) {
-    page_input.push_back(
-        {PageInput::BUTTONS, 0, 0, 0, static_cast<uint8_t>(buttons & 7), ++page_input_arrivals});
+    host_send_buttons(page_input, static_cast<uint8_t>(buttons & 7));
 }
 
 // The page is laid out as the window is: a 4:3 monitor, its border around the picture.

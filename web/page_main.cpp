@@ -52,6 +52,7 @@ std::string page_message(const std::string& message) {
 class PageFront : public FrontEnd {
   public:
     std::string settings_message(const std::string& text) override { return page_message(text); }
+    bool records() const override { return false; }
     bool load_script(ScriptHost& script, const std::string& name, std::string& error) override {
         std::ifstream in(PAGE_SCRIPT_TEXT, std::ios::binary);
         std::stringstream text;

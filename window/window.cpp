@@ -37,8 +37,6 @@ struct Screen {
     bool exposed = false; // on the desktop, so the host pointer can be moved into it
     bool dirty = true;
     bool pointer_hidden = false;
-    int16_t placed_row = -1, placed_col = -1;
-    uint8_t buttons = 0;
     bool warp_pending = false;
     int16_t warp_row = 0, warp_col = 0;
     // The motion event that the warp itself causes is not the player's.
@@ -195,19 +193,6 @@ void window_draw(Screen& s) {
     s.picture_unprobed = false;
 }
 
-void window_send(WindowShared& shared, const WindowInput& in) {
-    std::lock_guard<std::mutex> hold(shared.lock);
-    // The program only wants to know where the pointer is now.
-    WindowInput numbered = in;
-    numbered.arrival = ++shared.arrivals;
-    if (in.kind == WindowInput::PLACE && !shared.input.empty() &&
-        shared.input.back().kind == WindowInput::PLACE)
-        shared.input.back() = numbered;
-    else
-        shared.input.push_back(numbered);
-    shared.changed.notify_all();
-}
-
 void window_pointer_at(Screen& s, WindowShared& shared, int x, int y) {
     if (s.shown.width <= 0) return;
     WindowSizes sizes;
@@ -223,16 +208,12 @@ void window_pointer_at(Screen& s, WindowShared& shared, int x, int y) {
         s.warp_echo = false;
         return;
     }
-    WindowInput in;
-    in.kind = WindowInput::PLACE;
-    window_pixel_at(layout, s.shown.width, s.shown.height, ox, oy, in.row, in.col);
-    if (in.row == s.placed_row && in.col == s.placed_col) return;
-    s.placed_row = in.row;
-    s.placed_col = in.col;
-    window_send(shared, in);
+    std::lock_guard<std::mutex> hold(shared.lock);
+    if (host_send_pointer(shared.input, layout.picture, s.shown.width, s.shown.height, ox, oy))
+        shared.changed.notify_all();
 }
 
-void window_warp(Screen& s) {
+void window_warp(Screen& s, WindowShared& shared) {
     WindowSizes sizes;
     WindowLayout layout = window_current_layout(s, sizes);
     int16_t row = std::min<int16_t>(s.warp_row, static_cast<int16_t>(s.shown.height - 1));
@@ -242,8 +223,12 @@ void window_warp(Screen& s) {
     s.warp_x = ox * sizes.points_w / sizes.pixels_w;
     s.warp_y = oy * sizes.points_h / sizes.pixels_h;
     s.warp_echo = true;
-    s.placed_row = row;
-    s.placed_col = col;
+    {
+        // The program knows where it put the pointer.
+        std::lock_guard<std::mutex> hold(shared.lock);
+        shared.input.placed_row = row;
+        shared.input.placed_col = col;
+    }
     s.warp_pending = false;
     SDL_WarpMouseInWindow(s.window, s.warp_x, s.warp_y);
 }
@@ -301,9 +286,9 @@ void window_event(Screen& s, WindowShared& shared, const SDL_Event& e) {
             }
             break;
         }
-        WindowInput in;
-        in.key = window_key_word(code, e.key.keysym.sym, mod);
-        if (in.key != 0) window_send(shared, in);
+        std::lock_guard<std::mutex> hold(shared.lock);
+        if (host_send_key(shared.input, window_key_word(code, e.key.keysym.sym, mod)))
+            shared.changed.notify_all();
         break;
     }
     case SDL_MOUSEMOTION:
@@ -313,13 +298,10 @@ void window_event(Screen& s, WindowShared& shared, const SDL_Event& e) {
     case SDL_MOUSEBUTTONUP: {
         window_pointer_at(s, shared, e.button.x, e.button.y);
         uint8_t bit = window_button_bit(e.button.button);
-        uint8_t buttons = e.type == SDL_MOUSEBUTTONDOWN ? s.buttons | bit : s.buttons & ~bit;
-        if (buttons == s.buttons) break;
-        s.buttons = buttons;
-        WindowInput in;
-        in.kind = WindowInput::BUTTONS;
-        in.buttons = buttons;
-        window_send(shared, in);
+        std::lock_guard<std::mutex> hold(shared.lock);
+        uint8_t held = shared.input.buttons;
+        uint8_t buttons = e.type == SDL_MOUSEBUTTONDOWN ? held | bit : held & ~bit;
+        if (host_send_buttons(shared.input, buttons)) shared.changed.notify_all();
         break;
     }
     default:
@@ -374,7 +356,7 @@ int window_serve(WindowShared& shared) {
             SDL_SetWindowTitle(s.window, TITLE);
             s.title_noted = false;
         }
-        if (s.warp_pending && s.exposed && s.shown.width > 0) window_warp(s);
+        if (s.warp_pending && s.exposed && s.shown.width > 0) window_warp(s, shared);
         if (s.dirty) window_draw(s);
         SDL_Event e;
         // A wait of -1 has no end; the title, once noted, must come back in time.

@@ -15,20 +15,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-constexpr auto REFRESH = std::chrono::milliseconds(16);
-// The text cursor blinks at about 1.9 Hz: lit for one half of the cycle, dark for the other.
-constexpr auto BLINK_HALF = std::chrono::milliseconds(267);
-// The longest rest in idle: a little longer than a tick of the BIOS timer, so that a rest on
-// the real clock always ends at its next tick.
-constexpr auto REST = std::chrono::milliseconds(60);
-constexpr uint32_t DAY = 24u * 60 * 60 * 100;
+constexpr auto REST = std::chrono::milliseconds(static_cast<int>(HOST_REST_MS));
 constexpr int SHOT_NAMES = 9999;
-
-int text_mode_shown() {
-    uint8_t mode = video_bios_mode();
-    if (mode == 7) return video_hercules_graphics_shown() ? 0 : 1;
-    return mode <= 3 ? 1 : 0;
-}
 
 // The first of veldar-0001.png, veldar-0002.png, ... that is not there yet, not even as a link
 // to nowhere; empty if none is free.
@@ -54,46 +42,37 @@ void window_wake(WindowShared& shared) {
 }
 
 WindowHost::WindowHost(WindowShared& shared)
-    : shared_(shared), started_(Clock::now()), published_(started_),
-      virtual_time_(pc_settings.clock_start % DAY), looked_at_(started_),
+    : shared_(shared), started_(Clock::now()),
+      virtual_time_(pc_settings.clock_start % PC_HUNDREDTHS_PER_DAY), looked_at_(started_),
       recording_(record_active()) {
-    mouse_.look(0, started_, virtual_time_);
+    mouse_.virtual_time = virtual_time_;
+}
+
+double WindowHost::ms(Clock::time_point t) const {
+    return std::chrono::duration<double, std::milli>(t - started_).count();
 }
 
 void WindowHost::poll_input(PcPoll what) {
     publish(false);
     if (recording_) record_poll();
-    Clock::time_point now = Clock::now();
-    std::vector<WindowInput> taken;
+    double now = ms(Clock::now());
+    std::vector<HostInput> taken;
     bool shot = false;
     {
         std::lock_guard<std::mutex> hold(shared_.lock);
-        seen_arrivals_ = shared_.arrivals;
         std::swap(shot, shared_.shot_wanted);
-        bool away = mouse_.away(now, std::chrono::milliseconds(HOST_MOUSE_AWAY_MS), virtual_time_);
-        host_take_input(shared_.input, what, what == POLL_MOUSE && away, mouse_.arrivals,
-                        mouse_.buttons, taken);
-        if (what == POLL_MOUSE) mouse_.look(shared_.arrivals, now, virtual_time_);
+        host_poll_take(shared_.input, mouse_, what, now, virtual_time_, taken);
     }
     // The picture of this poll, before its input, as a replay takes it.
     if (shot) save_shot();
-    for (const WindowInput& in : taken) {
-        switch (in.kind) {
-        case WindowInput::KEY:
-            if (recording_) record_key(in.key);
-            pc_key_press(in.key);
-            break;
-        case WindowInput::PLACE:
-            if (recording_) record_place(in.row, in.col);
-            pc_mouse_place(in.row, in.col);
-            break;
-        case WindowInput::BUTTONS:
-            if (recording_) record_buttons(in.buttons);
-            pc_mouse_buttons(in.buttons);
-            mouse_.buttons = in.buttons;
-            break;
+    if (recording_) {
+        for (const HostInput& in : taken) {
+            if (in.kind == HostInput::KEY) record_key(in.key);
+            if (in.kind == HostInput::PLACE) record_place(in.row, in.col);
+            if (in.kind == HostInput::BUTTONS) record_buttons(in.buttons);
         }
     }
+    host_deliver(mouse_, taken);
 }
 
 void WindowHost::save_shot() {
@@ -130,15 +109,9 @@ void WindowHost::idle(PcPoll what) {
     } else {
         std::unique_lock<std::mutex> hold(shared_.lock);
         shared_.changed.wait_until(hold, until, [&] {
-            // New input, or mouse input held back for this read of the mouse.
-            return shared_.arrivals != seen_arrivals_ || shared_.shot_wanted ||
-                   (what == POLL_MOUSE && !shared_.input.empty());
+            return host_rest_ends(shared_.input, mouse_, what) || shared_.shot_wanted;
         });
-        // Each arrival ends one rest: input that this poll does not take waits for its own.
-        seen_arrivals_ = shared_.arrivals;
-        // A rest at a prompt that reads the mouse watches it: a click that ends it is taken.
-        if (what == POLL_MOUSE || what == POLL_KEY_PEEK)
-            mouse_.look(shared_.arrivals, Clock::now(), virtual_time_);
+        host_rest_ended(shared_.input, mouse_, what, ms(Clock::now()), virtual_time_);
     }
     // The program drew nothing while it rested.
     looked_at_ = Clock::now();
@@ -147,11 +120,8 @@ void WindowHost::idle(PcPoll what) {
 uint32_t WindowHost::time_of_day() {
     // The computer's search reads only the clock: the screen must follow it meanwhile.
     publish(false);
-    uint32_t now = virtual_time_;
-    if (pc_settings.virtual_clock)
-        virtual_time_ = (virtual_time_ + pc_settings.clock_step) % DAY;
-    else
-        now = pc_real_time_of_day();
+    uint32_t now =
+        pc_settings.virtual_clock ? host_virtual_clock_read(virtual_time_) : pc_real_time_of_day();
     if (recording_) record_clock(now);
     return now;
 }
@@ -193,15 +163,9 @@ void WindowHost::publish(bool now_anyway, bool waiting) {
     if (!screen_needed_) return;
     Clock::time_point now = Clock::now();
     note_change(now);
-    bool cursor_visible = ((now - started_) / BLINK_HALF) % 2 == 0;
-    bool changed = !ever_published_ || video_generation() != generation_ ||
-                   (cursor_visible != cursor_visible_ && text_mode_shown());
-    if (!changed || (!now_anyway && now - published_ < REFRESH)) return;
-    generation_ = video_generation();
-    cursor_visible_ = cursor_visible;
+    bool cursor_visible = host_cursor_blink_lit(ms(now));
+    if (!host_picture_due(due_, ms(now), now_anyway, cursor_visible)) return;
     video_picture(rendered_, cursor_visible);
-    ever_published_ = true;
-    published_ = now;
     std::lock_guard<std::mutex> hold(shared_.lock);
     std::swap(shared_.picture, rendered_);
     // A picture not yet taken is replaced: its change is still the one waiting longest.

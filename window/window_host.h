@@ -9,26 +9,14 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
 #include <mutex>
 #include <string>
-
-// One piece of input on its way from the window to the machine.
-struct WindowInput {
-    enum Kind : uint8_t { KEY, PLACE, BUTTONS };
-    Kind kind = KEY;
-    uint16_t key = 0;         // KEY: the BIOS key word
-    int16_t row = 0, col = 0; // PLACE: the picture pixel under the host pointer
-    uint8_t buttons = 0;      // BUTTONS: the state of all three
-    uint32_t arrival = 0;     // its number in the count of `arrivals`
-};
 
 // Everything the window's thread and the program's thread share, each field under `lock`.
 struct WindowShared {
     std::mutex lock;
     std::condition_variable changed; // input arrived, the screen is wanted, the program ended
-    std::deque<WindowInput> input;
-    uint32_t arrivals = 0; // counts the input sent, so that a wait sees what is new
+    HostInputQueue input;
     bool screen_wanted = false;
     bool window_open = false; // the window's thread now waits for SDL events, not `changed`
     bool picture_new = false;
@@ -71,20 +59,20 @@ class WindowHost : public PcHost {
     // Saves the picture as the scripted `shot` takes it, in the current folder.
     void save_shot();
 
+    // Milliseconds since the host started.
+    double ms(std::chrono::steady_clock::time_point t) const;
+
     WindowShared& shared_;
     PcPicture rendered_;
-    uint32_t generation_ = 0;
-    bool cursor_visible_ = false;
+    HostPictureDue due_;
     bool screen_needed_ = false;
-    bool ever_published_ = false;
-    std::chrono::steady_clock::time_point started_, published_;
+    std::chrono::steady_clock::time_point started_;
     uint32_t virtual_time_ = 0;
     uint32_t looked_generation_ = 0;
     std::chrono::steady_clock::time_point looked_at_;
     bool change_known_ = false;
     std::chrono::steady_clock::time_point changed_;
-    uint32_t seen_arrivals_ = 0;
     bool recording_ = false;
     // Looked at with `lock` held, as it counts the shared arrivals.
-    HostMouseLook<std::chrono::steady_clock::time_point> mouse_;
+    HostMouseLook mouse_;
 };

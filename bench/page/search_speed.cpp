@@ -8,6 +8,7 @@
 
 #include "ai/search.h"
 #include "board/board.h"
+#include "board/board_text.h"
 
 namespace {
 
@@ -31,17 +32,11 @@ const SpeedPosition speed_positions[] = {
 constexpr int16_t SPEED_RUNS = 3;
 
 void speed_set_up(const SpeedPosition& s) {
-    board_build_neighbours();
-    int16_t on_board[2] = {0, 0};
-    for (Point p = 0; p < POINT_COUNT; p++) {
-        Board[p] = s.cells[p] == 'x' ? -1 : s.cells[p] == 'o' ? 1 : 0;
-        if (Board[p] != 0) on_board[Board[p] > 0 ? SIDE_HUMAN : SIDE_COMPUTER]++;
+    // The positions are written here: one that is not a position is a fault in the bench.
+    if (!board_from_text(s.cells, s.computer_in_hand, s.human_in_hand)) {
+        std::fprintf(stderr, "not a position: %s\n", s.cells);
+        std::abort();
     }
-    pieces_in_hand[SIDE_COMPUTER] = s.computer_in_hand;
-    pieces_in_hand[SIDE_HUMAN] = s.human_in_hand;
-    for (Side side = 0; side < 2; side++)
-        pieces_captured[side] =
-            static_cast<int16_t>(PIECES_PER_SIDE - on_board[side] - pieces_in_hand[side]);
 }
 
 } // namespace

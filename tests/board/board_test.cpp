@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "board/board.h"
+#include "board/board_text.h"
 
 #include "position_fixture.h"
 
@@ -320,6 +321,35 @@ TEST(BoardPosition, IsConsistentOnlyWithNineASide) {
         c.spoil();
         EXPECT_EQ(board_is_consistent(), c.consistent);
     }
+}
+
+// A position from text takes 24 points and spacing between them, and is refused when it is not
+// a whole, consistent position: the benchmarks and the tests then never search a board that
+// cannot arise.
+TEST(BoardFromText, TakesOnlyWholeConsistentPositions) {
+    const struct {
+        const char* what;
+        const char* cells;
+        int16_t computer_in_hand, human_in_hand;
+        int16_t taken;
+    } cases[] = {
+        {"24 points", "xo.x...o...ox...x..o..xo", 2, 3, 1},
+        {"24 points a row at a time", "xo. x.. .o. ..ox.. .x. .o. .xo", 2, 3, 1},
+        {"23 points", "xo.x...o...ox...x..o..x", 2, 3, 0},
+        {"25 points", "xo.x...o...ox...x..o..xo.", 2, 3, 0},
+        {"ten computer pieces", "xxxxxxxxxx..............", 0, 0, 0},
+        {"more in hand than nine", "x.......................", 9, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(board_from_text(c.cells, c.computer_in_hand, c.human_in_hand), c.taken);
+    }
+    ASSERT_EQ(board_from_text("xo. x.. .o. ..ox.. .x. .o. .xo", 2, 3), 1);
+    EXPECT_EQ(Board[0], -1);
+    EXPECT_EQ(Board[1], 1);
+    EXPECT_EQ(Board[23], 1);
+    EXPECT_EQ(pieces_captured[SIDE_COMPUTER], 2);
+    EXPECT_EQ(pieces_captured[SIDE_HUMAN], 1);
 }
 
 TEST(BoardNegate, SwapsEverySign) {

@@ -47,17 +47,17 @@ TEST(WindowLayout, PixelsAndWindowPointsMapBothWays) {
                     int x, y;
                     window_point_of_pixel(l, pic[0], pic[1], row, col, x, y);
                     int16_t r, c;
-                    window_pixel_at(l, pic[0], pic[1], x, y, r, c);
+                    window_pixel_at(l.picture, pic[0], pic[1], x, y, r, c);
                     ASSERT_EQ(r, row) << win[0] << "x" << win[1] << " " << pic[0] << "x" << pic[1];
                     ASSERT_EQ(c, col) << win[0] << "x" << win[1] << " " << pic[0] << "x" << pic[1];
                 }
             }
             // Outside the picture the pointer stays on its edge.
             int16_t r, c;
-            window_pixel_at(l, pic[0], pic[1], 0, 0, r, c);
+            window_pixel_at(l.picture, pic[0], pic[1], 0, 0, r, c);
             EXPECT_EQ(r, 0);
             EXPECT_EQ(c, 0);
-            window_pixel_at(l, pic[0], pic[1], win[0] - 1, win[1] - 1, r, c);
+            window_pixel_at(l.picture, pic[0], pic[1], win[0] - 1, win[1] - 1, r, c);
             EXPECT_EQ(r, pic[1] - 1);
             EXPECT_EQ(c, pic[0] - 1);
         }
@@ -82,7 +82,7 @@ TEST(WindowLayout, TheSmallestWindowsStillShowAPixel) {
             for (int y = 0; y < size[1]; ++y) {
                 for (int x = 0; x < size[0]; ++x) {
                     int16_t row = -1, col = -1;
-                    window_pixel_at(l, pic[0], pic[1], x, y, row, col);
+                    window_pixel_at(l.picture, pic[0], pic[1], x, y, row, col);
                     ASSERT_TRUE(row >= 0 && row < pic[1] && col >= 0 && col < pic[0])
                         << size[0] << "x" << size[1] << " at " << x << "," << y;
                 }
@@ -99,7 +99,7 @@ TEST(WindowLayout, TheSmallestWindowsStillShowAPixel) {
 TEST(WindowLayout, AWindowWithNoAreaMapsToTheFirstPixel) {
     WindowLayout l = window_layout(0, 0);
     int16_t row = -1, col = -1;
-    window_pixel_at(l, 640, 480, 0, 0, row, col);
+    window_pixel_at(l.picture, 640, 480, 0, 0, row, col);
     EXPECT_EQ(row, 0);
     EXPECT_EQ(col, 0);
 }

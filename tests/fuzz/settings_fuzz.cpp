@@ -28,7 +28,7 @@ void check_taken(const PcSettings& s) {
     check(s.dos_major >= 1 && s.dos_major <= 9 && s.dos_minor <= 99);
     check(s.free_memory <= 640 * 1024);
     check(s.scale >= 0 && s.scale <= 8);
-    check(s.clock_start < 24u * 60 * 60 * 100 && s.clock_step <= 6000);
+    check(s.clock_start < PC_HUNDREDTHS_PER_DAY && s.clock_step <= 6000);
     check(s.record.empty() || s.script.empty());
     check(std::getenv("VELDAR_SCRIPT") == nullptr || !s.script.empty());
     check(std::getenv("VELDAR_RECORD") == nullptr || !s.record.empty());

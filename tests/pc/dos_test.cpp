@@ -108,7 +108,7 @@ TEST(RealClock, MovesInBiosTicks) {
     uint32_t next = first;
     while (next == first)
         next = pc_real_time_of_day();
-    uint32_t step = (next + 8640000 - first) % 8640000;
+    uint32_t step = (next + PC_HUNDREDTHS_PER_DAY - first) % PC_HUNDREDTHS_PER_DAY;
     EXPECT_GE(step, 5u);
     EXPECT_LE(step, 6u);
 }

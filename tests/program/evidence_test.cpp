@@ -19,6 +19,11 @@ struct PhotographedGame {
     int16_t human_score, computer_score;
 };
 
+// A failing case, and ctest's list, name the game, not its bytes.
+void PrintTo(const PhotographedGame& g, std::ostream* os) {
+    *os << g.name;
+}
+
 const PhotographedGame photographed[] = {
     {"keys16", "vga", 16, false, 9, SIDE_COMPUTER,
      "s:placing_help c:computer_slide p10 s:after_first_pair p20 p4 p14 p21 p2 p12 p22 "

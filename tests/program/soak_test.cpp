@@ -326,7 +326,7 @@ TEST_P(Soak, RandomGamesKeepTheTableTrue) {
         ASSERT_TRUE(pc_settings_adapters(m.adapter, s));
         s.mouse = m.mouse;
         s.virtual_clock = true;
-        s.clock_start = static_cast<uint32_t>(rng() % (24u * 60 * 60 * 100));
+        s.clock_start = static_cast<uint32_t>(rng() % PC_HUNDREDTHS_PER_DAY);
         s.clock_step = rng() % 4 ? 13 : 9; // the computer looks one move deep, or two
         const std::string script = random_script(rng, m, layout, 6000);
         // The run as a fresh program would start it.

@@ -17,6 +17,11 @@ struct WholeGame {
     const char* message = nullptr; // the start of a message the game must have shown
 };
 
+// A failing case, and ctest's list, name the game, not its bytes.
+void PrintTo(const WholeGame& g, std::ostream* os) {
+    *os << g.name;
+}
+
 const char HUMAN_BLOCKS[] = "p9 p11 p3 p13 p7 p2 p19 p17 p8 m17-16 m8-12 k k";
 const char COMPUTER_BLOCKS[] = "p18 p8 p12 p21 p15 p8 p6 p11 p9 m8-7 m7-8 m8-12 m12-8 k k";
 const char HUMAN_CAPTURES[] = "p13 p10 p21 p2 p7 p5 p19 p17 p11 m17-16 m21-22 t20 m19-20 t4 "

@@ -1,8 +1,8 @@
 #include "machine_fixture.h"
 
+#include "gfx/mem_alloc.h"
 #include "pc/video.h"
 #include "screens/adapter_prompt.h"
-#include "screens/mem_alloc.h"
 
 namespace {
 

@@ -248,6 +248,31 @@ TEST_F(RecordTest, TheRecordingNamesTheMachinesSettings) {
               "arguments, and VELDAR_ADAPTER=\"hercules\" VELDAR_MEMORY=\"300K\"\n");
 }
 
+// A setting added to the machine is kept by every recording without more ado; the window's own,
+// and the clock's, are not.
+TEST_F(RecordTest, TheRecordingKeepsANewSettingOfTheMachine) {
+    std::string path = scratch("new_setting.script");
+    char program[] = "veldar";
+    char* argv[] = {program};
+    pc_setting_table.push_back(
+        {"VELDAR_TEST_NEW", "anything", [](const std::string&, PcSettings&) { return true; }});
+    ::setenv("VELDAR_TEST_NEW", "Some Value", 1);
+    ::setenv("VELDAR_MOUSE", "no", 1);
+    ::setenv("VELDAR_SCALE", "2", 1);
+    ::setenv("VELDAR_CLOCK_STEP", "13", 1);
+    std::string error;
+    bool opened = record_open(path, 1, argv, error);
+    pc_setting_table.pop_back();
+    for (const char* name :
+         {"VELDAR_TEST_NEW", "VELDAR_MOUSE", "VELDAR_SCALE", "VELDAR_CLOCK_STEP"})
+        ::unsetenv(name);
+    ASSERT_TRUE(opened) << error;
+    ASSERT_TRUE(record_close(false, error)) << error;
+    EXPECT_EQ(contents(path),
+              "# a session recorded in the window, to be replayed with no "
+              "arguments, and VELDAR_MOUSE=\"no\" VELDAR_TEST_NEW=\"Some Value\"\n");
+}
+
 TEST_F(RecordTest, ARecordingThatCannotBeWrittenIsSaidSo) {
     char program[] = "veldar";
     char* argv[] = {program};

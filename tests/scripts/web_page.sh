@@ -184,4 +184,8 @@ virtual clock hardly moves while the computer thinks, so its search runs deep, t
 move may take many minutes
 veldar: bad.script line 2: \"jump\": unknown command
 The program has ended (exit status 2)."
+# The page cannot record a session: it says so, not plays on unrecorded.
+page_says record "index.html?record=session.script" "veldar: record=session.script: a session \
+is recorded only in the window, not here
+The program has ended (exit status 2)."
 echo "web page: every canvas as the native run's pictures"

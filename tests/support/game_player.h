@@ -233,7 +233,7 @@ class PlayerHost : public PcHost {
         if (player_pieces_at_rest()) ++clock_checks, check(), check_panel();
         if (on_clock) on_clock();
         uint32_t t = now;
-        now = (now + step) % (24u * 60 * 60 * 100);
+        now = (now + step) % PC_HUNDREDTHS_PER_DAY;
         return t;
     }
 

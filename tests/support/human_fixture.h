@@ -19,6 +19,7 @@
 #include "table/panel.h"
 #include "table/sprites.h"
 
+#include "golden.h"
 #include "position_fixture.h"
 #include "stack_size.h"
 #include "test_paths.h"
@@ -200,30 +201,23 @@ class HumanTest : public ::testing::Test {
     }
 
     // The whole screen as a picture in the test output, to look at.
-    static void save_shot(const std::string& name) {
+    // The screen written as test-output/human/NAME.png; where it went.
+    static std::filesystem::path save_shot(const std::string& name) {
         PcPicture picture;
         video_picture(picture, false);
         std::string error;
-        EXPECT_TRUE(png_write((test_output("human") / (name + ".png")).string(), picture.width,
-                              picture.height, picture.pixels.data(), error))
+        std::filesystem::path out = test_output("human") / (name + ".png");
+        EXPECT_TRUE(
+            png_write(out.string(), picture.width, picture.height, picture.pixels.data(), error))
             << error;
+        return out;
     }
 
     // The panel as it is now against tests/golden/NAME.txt, with a shot of the screen beside
     // it; with VELDAR_UPDATE_GOLDEN set the golden is written instead.
     static void expect_golden(const std::string& name, int16_t first, int16_t last) {
-        save_shot(name);
-        std::string found = panel_picture(first, last);
-        std::filesystem::path golden = source_path("tests/golden") / (name + ".txt");
-        if (std::getenv("VELDAR_UPDATE_GOLDEN")) {
-            std::ofstream(golden) << found;
-            return;
-        }
-        std::ifstream in(golden);
-        ASSERT_TRUE(in) << golden;
-        std::stringstream expected;
-        expected << in.rdbuf();
-        EXPECT_TRUE(expected.str() == found) << "the panel differs from " << golden;
+        std::filesystem::path picture = save_shot(name);
+        golden_text_expect(name, panel_picture(first, last), picture);
     }
 
     CheckedScriptHost host;

@@ -3,28 +3,16 @@
 #pragma once
 
 #include "board/board.h"
+#include "board/board_text.h"
 #include "table/sprites.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 
-// cells: 'x' a computer piece, 'o' a human piece, '.' empty, for points 0 to 23 in order;
-// anything else is only spacing. Pieces neither on the board nor in hand are captured. The
-// neighbours are built, so the rule queries and the search may be asked at once.
+// The position of board_from_text, which must be whole and consistent.
 inline void set_board(const char* cells, int16_t computer_in_hand = 0, int16_t human_in_hand = 0) {
-    board_build_neighbours();
-    Point p = 0;
-    for (const char* c = cells; *c; ++c)
-        if (*c == 'x' || *c == 'o' || *c == '.')
-            Board[p++] = static_cast<int16_t>(*c == 'x' ? -1 : *c == 'o' ? 1 : 0);
-    ASSERT_EQ(p, POINT_COUNT) << cells;
-    pieces_in_hand[SIDE_COMPUTER] = computer_in_hand;
-    pieces_in_hand[SIDE_HUMAN] = human_in_hand;
-    for (Side side = 0; side < 2; ++side)
-        pieces_captured[side] =
-            static_cast<int16_t>(PIECES_PER_SIDE - board_piece_count(side) - pieces_in_hand[side]);
-    ASSERT_TRUE(board_is_consistent()) << cells;
+    ASSERT_TRUE(board_from_text(cells, computer_in_hand, human_in_hand)) << cells;
 }
 
 // The same position, and each side's pieces also in its stores and on their points as sprites.

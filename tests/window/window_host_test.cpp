@@ -16,15 +16,15 @@
 
 namespace {
 
-void window_input_arrives(WindowShared& shared, const WindowInput& in) {
+void window_input_arrives(WindowShared& shared, const HostInput& in) {
     std::lock_guard<std::mutex> hold(shared.lock);
-    shared.input.push_back(in);
-    shared.input.back().arrival = ++shared.arrivals;
+    shared.input.waiting.push_back(in);
+    shared.input.waiting.back().arrival = ++shared.input.arrivals;
 }
 
-WindowInput window_buttons(uint8_t buttons) {
-    WindowInput in;
-    in.kind = WindowInput::BUTTONS;
+HostInput window_buttons(uint8_t buttons) {
+    HostInput in;
+    in.kind = HostInput::BUTTONS;
     in.buttons = buttons;
     return in;
 }
@@ -61,7 +61,7 @@ std::string window_session(const Session& s) {
             window_input_arrives(shared, window_buttons(*step == 'P' ? 1 : 0));
             break;
         case 'K': {
-            WindowInput key;
+            HostInput key;
             key.key = 0x1C0D;
             window_input_arrives(shared, key);
             break;
@@ -158,11 +158,11 @@ TEST(WindowHostRest, InputNotTakenLetsTheRestLastToTheNextTick) {
         {"a wait for a key, with a mouse button held back", POLL_KEY_READ, true},
         {"a peek at the keyboard, with a mouse button held back", POLL_KEY_PEEK, true},
     };
-    WindowInput place;
-    place.kind = WindowInput::PLACE;
+    HostInput place;
+    place.kind = HostInput::PLACE;
     place.row = 10;
-    WindowInput press;
-    press.kind = WindowInput::BUTTONS;
+    HostInput press;
+    press.kind = HostInput::BUTTONS;
     press.buttons = 1;
     for (const Case& c : cases) {
         PcSettings settings;
@@ -177,7 +177,8 @@ TEST(WindowHostRest, InputNotTakenLetsTheRestLastToTheNextTick) {
             host.idle(c.poll);
             EXPECT_NE(pc_real_time_of_day(), before) << c.what << ", rest " << rest;
         }
-        EXPECT_EQ(shared.input.size(), 2u) << c.what << ": the mouse input is still waiting";
+        EXPECT_EQ(shared.input.waiting.size(), 2u)
+            << c.what << ": the mouse input is still waiting";
     }
 }
 

@@ -1,4 +1,4 @@
-#include "screens/mem_alloc.h"
+#include "gfx/mem_alloc.h"
 
 #include "gfx/gfx.h"
 #include "pc/pc.h"
