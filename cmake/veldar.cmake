@@ -66,5 +66,8 @@ endif()
 set(VELDAR_FRONT_SOURCES ${VELDAR_ROOT}/front/front_run.cpp ${VELDAR_ROOT}/script/script_host.cpp
   ${VELDAR_ROOT}/script/script_host_parse.cpp ${VELDAR_ROOT}/front/host_input.cpp
   ${VELDAR_ROOT}/front/host_keys.cpp ${VELDAR_ROOT}/front/window_layout.cpp)
+# The files a run writes, made whole or not at all; the PNG writer uses it too.
+add_library(veldar_output STATIC ${VELDAR_ROOT}/script/output_file.cpp)
+target_include_directories(veldar_output PUBLIC ${VELDAR_ROOT})
 add_library(veldar_front STATIC ${VELDAR_FRONT_SOURCES})
-target_link_libraries(veldar_front PUBLIC veldar_machine veldar_system)
+target_link_libraries(veldar_front PUBLIC veldar_machine veldar_system veldar_output)

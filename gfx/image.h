@@ -2,6 +2,8 @@
 // leftmost pixel, the most significant colour bit's plane first) and the operations on them.
 #pragma once
 
+#include "gfx/shapes.h"
+
 #include <cstdint>
 
 using PlaneImage = uint8_t*;
@@ -18,9 +20,15 @@ void image_overlay(int16_t row, int16_t col, int16_t height, int16_t width, cons
                    const uint8_t* data, uint8_t* destination, int16_t destination_width);
 void image_composite(uint8_t* destination, const uint8_t* source, const uint8_t* mask,
                      const uint8_t* data, int16_t plane_bytes, int16_t planes);
-void image_disc(int16_t centre_row, int16_t centre_col, int16_t disc_width, int16_t disc_height,
-                int16_t edge_colour, int16_t fill_colour, int16_t image_width, int16_t image_height,
-                uint8_t* image, int16_t planes);
+// A memory image by its planes and its size.
+struct PlaneImageSize {
+    PlaneImage planes;
+    int16_t width, height, plane_count;
+};
+// A disc of `disc` (its centre and size in the image) with its edge and its inside in these
+// colours, drawn into every plane of `image`.
+void image_disc(const GfxEllipse& disc, int16_t edge_colour, int16_t fill_colour,
+                const PlaneImageSize& image);
 void image_plane_plot(int16_t row, int16_t col, int16_t width, uint8_t* plane, int16_t value);
 void image_plane_span(int16_t row, int16_t col, int16_t width, uint8_t* plane, int16_t value,
                       int16_t length);

@@ -6,7 +6,7 @@ namespace {
 
 // The image being drawn into while image_disc runs.
 uint8_t* disc_image;
-int16_t disc_planes, disc_plane_size;
+int16_t disc_planes, disc_plane_size, disc_image_width;
 
 void image_disc_span(int16_t row, int16_t col, int16_t width, int16_t colour, int16_t length) {
     for (int16_t p = 0; p < disc_planes; p++)
@@ -20,9 +20,10 @@ void image_disc_plot(int16_t row, int16_t col, int16_t width, int16_t colour) {
                          (colour >> (disc_planes - 1 - p)) & 1);
 }
 
-void image_disc_step(int16_t dr, int16_t dc, int16_t cr, int16_t cc, int16_t edge, int16_t fill,
-                     int16_t width, int16_t height) {
-    (void)height;
+// The paint's edge and fill colours are the image's; its operations are unused.
+void image_disc_step(int16_t dr, int16_t dc, const GfxEllipse& e, const GfxEllipsePaint& paint) {
+    const int16_t cr = e.row, cc = e.col, width = disc_image_width;
+    const int16_t edge = paint.edge_colour, fill = paint.fill_colour;
     if (2 * dc > 1) {
         auto length = static_cast<int16_t>(2 * dc - 1);
         auto left = static_cast<int16_t>(cc - dc + 1);
@@ -37,12 +38,11 @@ void image_disc_step(int16_t dr, int16_t dc, int16_t cr, int16_t cc, int16_t edg
 
 } // namespace
 
-void image_disc(int16_t centre_row, int16_t centre_col, int16_t disc_width, int16_t disc_height,
-                int16_t edge_colour, int16_t fill_colour, int16_t image_width, int16_t image_height,
-                uint8_t* image, int16_t planes) {
-    disc_image = image;
-    disc_planes = planes;
-    disc_plane_size = static_cast<int16_t>(row_bytes(image_width) * image_height);
-    gfx_trace_ellipse(centre_row, centre_col, disc_width, disc_height, image_disc_step, edge_colour,
-                      fill_colour, image_width, image_height);
+void image_disc(const GfxEllipse& disc, int16_t edge_colour, int16_t fill_colour,
+                const PlaneImageSize& image) {
+    disc_image = image.planes;
+    disc_planes = image.plane_count;
+    disc_image_width = image.width;
+    disc_plane_size = static_cast<int16_t>(row_bytes(image.width) * image.height);
+    gfx_trace_ellipse(disc, image_disc_step, {edge_colour, 0, fill_colour, 0});
 }

@@ -3,17 +3,26 @@
 
 #include <cstdint>
 
-using EllipseStep = void (*)(int16_t u, int16_t v, int16_t row, int16_t col, int16_t w1, int16_t w2,
-                             int16_t w3, int16_t w4);
+// An ellipse by its centre and its size in pixels.
+struct GfxEllipse {
+    int16_t row, col, width, height;
+};
+
+// The colours of an ellipse's edge and of its inside, each with its drawing operation.
+struct GfxEllipsePaint {
+    int16_t edge_colour, edge_op, fill_colour, fill_op;
+};
+
+// One point of the quarter ellipse that the rasteriser traces, u rows and v columns from the
+// centre; the step draws it mirrored into the other three quarters.
+using EllipseStep = void (*)(int16_t u, int16_t v, const GfxEllipse& ellipse,
+                             const GfxEllipsePaint& paint);
 
 void gfx_rect(int16_t row0, int16_t col0, int16_t row1, int16_t col1, int16_t colour, int16_t op);
 void gfx_box(int16_t row0, int16_t col0, int16_t row1, int16_t col1, int16_t frame_colour,
              int16_t frame_op, int16_t fill_colour, int16_t fill_op);
 void gfx_clear(int16_t colour);
-void gfx_trace_ellipse(int16_t row, int16_t col, int16_t width, int16_t height, EllipseStep step,
-                       int16_t w1, int16_t w2, int16_t w3, int16_t w4);
-// An outline alone; only the tests draw one, the game's ellipses are discs.
-void gfx_ellipse(int16_t row, int16_t col, int16_t width, int16_t height, int16_t colour,
-                 int16_t op);
-void gfx_disc(int16_t row, int16_t col, int16_t width, int16_t height, int16_t edge_colour,
-              int16_t edge_op, int16_t fill_colour, int16_t fill_op);
+void gfx_trace_ellipse(const GfxEllipse& ellipse, EllipseStep step, const GfxEllipsePaint& paint);
+// An outline alone, in the edge's colour; only the tests draw one, the game's ellipses are discs.
+void gfx_ellipse(const GfxEllipse& ellipse, int16_t colour, int16_t op);
+void gfx_disc(const GfxEllipse& ellipse, const GfxEllipsePaint& paint);

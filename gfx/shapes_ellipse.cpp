@@ -13,40 +13,39 @@ int32_t mul(int32_t a, int32_t b) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
 }
 
-void gfx_ellipse_points(int16_t u, int16_t v, int16_t row, int16_t col, int16_t colour, int16_t op,
-                        int16_t, int16_t) {
+void gfx_ellipse_points(int16_t u, int16_t v, const GfxEllipse& e, const GfxEllipsePaint& paint) {
     if (v < 0) return;
-    gfx_plot(static_cast<int16_t>(row + u), static_cast<int16_t>(col - v), colour, op);
-    gfx_plot(static_cast<int16_t>(row + u), static_cast<int16_t>(col + v), colour, op);
-    gfx_plot(static_cast<int16_t>(row - u), static_cast<int16_t>(col - v), colour, op);
-    gfx_plot(static_cast<int16_t>(row - u), static_cast<int16_t>(col + v), colour, op);
+    const int16_t colour = paint.edge_colour, op = paint.edge_op;
+    gfx_plot(static_cast<int16_t>(e.row + u), static_cast<int16_t>(e.col - v), colour, op);
+    gfx_plot(static_cast<int16_t>(e.row + u), static_cast<int16_t>(e.col + v), colour, op);
+    gfx_plot(static_cast<int16_t>(e.row - u), static_cast<int16_t>(e.col - v), colour, op);
+    gfx_plot(static_cast<int16_t>(e.row - u), static_cast<int16_t>(e.col + v), colour, op);
 }
 
 // Edge and inside in different colours: each step draws its four edge points and the inside
 // line between them, so later steps of a row put their edge points over its inside line.
-void gfx_disc_rows(int16_t u, int16_t v, int16_t row, int16_t col, int16_t edge_colour,
-                   int16_t edge_op, int16_t fill_colour, int16_t fill_op) {
+void gfx_disc_rows(int16_t u, int16_t v, const GfxEllipse& e, const GfxEllipsePaint& paint) {
     if (v < 0) return;
-    gfx_ellipse_points(u, v, row, col, edge_colour, edge_op, 0, 0);
+    gfx_ellipse_points(u, v, e, paint);
     if (2 * v > 1) {
-        auto left = static_cast<int16_t>(col - v + 1), right = static_cast<int16_t>(col + v - 1);
-        auto below = static_cast<int16_t>(row + u), above = static_cast<int16_t>(row - u);
-        gfx_line(below, left, below, right, fill_colour, fill_op);
-        gfx_line(above, left, above, right, fill_colour, fill_op);
+        auto left = static_cast<int16_t>(e.col - v + 1),
+             right = static_cast<int16_t>(e.col + v - 1);
+        auto below = static_cast<int16_t>(e.row + u), above = static_cast<int16_t>(e.row - u);
+        gfx_line(below, left, below, right, paint.fill_colour, paint.fill_op);
+        gfx_line(above, left, above, right, paint.fill_colour, paint.fill_op);
     }
 }
 
 // One colour: the steps merge into bands of rows, each as wide as its first row.
-void gfx_disc_spans(int16_t u, int16_t v, int16_t row, int16_t col, int16_t, int16_t,
-                    int16_t fill_colour, int16_t fill_op) {
+void gfx_disc_spans(int16_t u, int16_t v, const GfxEllipse& e, const GfxEllipsePaint& paint) {
     if (v == disc_last_col || u == disc_last_row) return;
     if (disc_last_row >= 0) {
-        auto left = static_cast<int16_t>(col - disc_last_col);
-        auto right = static_cast<int16_t>(col + disc_last_col);
-        gfx_fill_rect(static_cast<int16_t>(row + disc_last_row), left,
-                      static_cast<int16_t>(row + u - 1), right, fill_colour, fill_op);
-        gfx_fill_rect(static_cast<int16_t>(row - disc_last_row), left,
-                      static_cast<int16_t>(row - u + 1), right, fill_colour, fill_op);
+        auto left = static_cast<int16_t>(e.col - disc_last_col);
+        auto right = static_cast<int16_t>(e.col + disc_last_col);
+        gfx_fill_rect(static_cast<int16_t>(e.row + disc_last_row), left,
+                      static_cast<int16_t>(e.row + u - 1), right, paint.fill_colour, paint.fill_op);
+        gfx_fill_rect(static_cast<int16_t>(e.row - disc_last_row), left,
+                      static_cast<int16_t>(e.row - u + 1), right, paint.fill_colour, paint.fill_op);
     }
     disc_last_col = v;
     disc_last_row = u;
@@ -54,15 +53,14 @@ void gfx_disc_spans(int16_t u, int16_t v, int16_t row, int16_t col, int16_t, int
 
 } // namespace
 
-void gfx_trace_ellipse(int16_t row, int16_t col, int16_t width, int16_t height, EllipseStep step,
-                       int16_t w1, int16_t w2, int16_t w3, int16_t w4) {
-    int32_t a = width >> 1, b = height >> 1;
+void gfx_trace_ellipse(const GfxEllipse& ellipse, EllipseStep step, const GfxEllipsePaint& paint) {
+    int32_t a = ellipse.width >> 1, b = ellipse.height >> 1;
     int32_t a2 = mul(a, a), b2 = mul(b, b);
     int32_t u = 0, v = a;
     int32_t dx = 0, dy = mul(2 * b2, a);
     int32_t d = (b2 >> 2) + a2 - mul(b2, a);
     while (dx < dy) {
-        step(static_cast<int16_t>(u), static_cast<int16_t>(v), row, col, w1, w2, w3, w4);
+        step(static_cast<int16_t>(u), static_cast<int16_t>(v), ellipse, paint);
         if (d > 0) {
             v--;
             dy -= 2 * b2;
@@ -74,7 +72,7 @@ void gfx_trace_ellipse(int16_t row, int16_t col, int16_t width, int16_t height, 
     }
     d += (3 * ((b2 - a2) >> 1) - (dx + dy)) >> 1;
     while (v >= 0) {
-        step(static_cast<int16_t>(u), static_cast<int16_t>(v), row, col, w1, w2, w3, w4);
+        step(static_cast<int16_t>(u), static_cast<int16_t>(v), ellipse, paint);
         if (d < 0) {
             u++;
             dx += 2 * a2;
@@ -86,21 +84,16 @@ void gfx_trace_ellipse(int16_t row, int16_t col, int16_t width, int16_t height, 
     }
 }
 
-void gfx_ellipse(int16_t row, int16_t col, int16_t width, int16_t height, int16_t colour,
-                 int16_t op) {
-    gfx_trace_ellipse(row, col, width, height, gfx_ellipse_points, colour, op, 0, 0);
+void gfx_ellipse(const GfxEllipse& ellipse, int16_t colour, int16_t op) {
+    gfx_trace_ellipse(ellipse, gfx_ellipse_points, {colour, op, colour, op});
 }
 
-void gfx_disc(int16_t row, int16_t col, int16_t width, int16_t height, int16_t edge_colour,
-              int16_t edge_op, int16_t fill_colour, int16_t fill_op) {
-    if (fill_colour == edge_colour && fill_op == edge_op) {
+void gfx_disc(const GfxEllipse& ellipse, const GfxEllipsePaint& paint) {
+    if (paint.fill_colour == paint.edge_colour && paint.fill_op == paint.edge_op) {
         disc_last_row = -1;
-        gfx_trace_ellipse(row, col, width, height, gfx_disc_spans, edge_colour, edge_op,
-                          fill_colour, fill_op);
-        gfx_disc_spans(static_cast<int16_t>((height >> 1) + 1), 0, row, col, edge_colour, edge_op,
-                       fill_colour, fill_op);
+        gfx_trace_ellipse(ellipse, gfx_disc_spans, paint);
+        gfx_disc_spans(static_cast<int16_t>((ellipse.height >> 1) + 1), 0, ellipse, paint);
     } else {
-        gfx_trace_ellipse(row, col, width, height, gfx_disc_rows, edge_colour, edge_op, fill_colour,
-                          fill_op);
+        gfx_trace_ellipse(ellipse, gfx_disc_rows, paint);
     }
 }

@@ -150,10 +150,14 @@ std::vector<PcSetting> pc_setting_table = {
          return parse_time(v, s.clock_start);
      },
      false},
-    {"VELDAR_CLOCK_STEP", "hundredths of a second from 0 to 6000",
+    // The program paces its waits and its sliding pieces by the clock's seconds and hundredths,
+    // which a step of 0, or of a whole minute, leaves standing still for ever.
+    {"VELDAR_CLOCK_STEP",
+     "hundredths of a second from 1 to 5999 (a step of 0 or 6000 leaves the seconds and "
+     "hundredths that the program waits on standing still)",
      [](const std::string& v, PcSettings& s) {
          unsigned long n = 0;
-         if (!parse_number(v, 0, 6000, n)) return false;
+         if (!parse_number(v, 1, 5999, n)) return false;
          s.clock_step = static_cast<uint32_t>(n);
          s.clock_step_given = true;
          return true;
@@ -195,8 +199,6 @@ bool pc_settings_from_env(PcSettings& s, std::string& error) {
 // The search deepens until its quarter of a second has passed on the clock it reads.
 std::string pc_settings_warning(const PcSettings& s) {
     if (!s.virtual_clock || !s.clock_step_given || s.clock_step > 1) return "";
-    return std::string("VELDAR_CLOCK_STEP=") + (s.clock_step == 0 ? "0" : "1") +
-           ": the virtual clock " + (s.clock_step == 0 ? "stands still" : "hardly moves") +
-           " while the computer thinks, so its search runs deep, to depth 20, and a move may "
-           "take many minutes";
+    return "VELDAR_CLOCK_STEP=1: the virtual clock hardly moves while the computer thinks, so its "
+           "search runs deep, to depth 20, and a move may take many minutes";
 }

@@ -9,3 +9,6 @@ constexpr int SCRIPT_REFUSED_STATUS = 2;
 constexpr int SCRIPT_ENDED_STATUS = 3;
 // A picture, a text screen or the recording could not be written.
 constexpr int SCRIPT_OUTPUT_FAILED_STATUS = 4;
+// The window's display went away during the session (the X server ended, or another program
+// destroyed the window): the recording, if any, is written whole, ending with a `close`.
+constexpr int WINDOW_LOST_STATUS = 5;

@@ -3,13 +3,18 @@
 #include "pc/machine.h"
 #include "pc/pc.h"
 #include "pc/quote.h"
+#include "script/exit_status.h"
+#include "script/output_file.h"
+#include "script/script_limits.h"
 
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -28,7 +33,12 @@ std::mutex record_lock;
 // a crash, leaves the recording whole up to its last line.
 int record_fd = -1;
 int record_errno = 0; // the first write that failed
-std::string record_path;
+// The recording is written into `record_temp` and renamed to `record_path` at its end; the
+// name itself stays locked meanwhile through `record_lock_fd` (-1 for a link), a file that
+// `record_made` when it was not there.
+std::string record_path, record_temp;
+int record_lock_fd = -1;
+bool record_made = false;
 long record_polls = 0;
 uint8_t record_held_buttons = 0;
 ClockRun record_run;
@@ -70,40 +80,83 @@ std::string record_run_line() {
 template <typename... Args> void record_line(const char* format, Args... args) {
     std::lock_guard<std::mutex> hold(record_lock);
     if (record_fd < 0) return;
+    // A poll past what `at` can name could not be replayed: the recording is too long.
+    if (record_polls > SCRIPT_POLL_LIMIT && record_errno == 0) record_errno = EFBIG;
     std::string text = record_run_line() + record_format("at %ld ", record_polls) +
                        record_format(format, args...) + "\n";
     record_write(text);
 }
 
+// The temporary name and the recording's, for a crash: a signal that ends the process still puts
+// the recording, whole up to its last line, in place. Empty when no recording is open.
+char record_crash_names[2][PATH_MAX];
+// The signals whose default ends the process with a core, where SDL does not catch them first.
+constexpr int RECORD_CRASH_SIGNALS[] = {SIGQUIT, SIGILL, SIGABRT, SIGFPE, SIGSEGV, SIGBUS, SIGTRAP};
+
+void record_crashed(int signal) {
+    if (record_crash_names[0][0] != '\0') ::rename(record_crash_names[0], record_crash_names[1]);
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+}
+
+void record_keep_on_crash(const std::string& temp, const std::string& path) {
+    if (temp.size() >= PATH_MAX || path.size() >= PATH_MAX) return;
+    std::memcpy(record_crash_names[0], temp.c_str(), temp.size() + 1);
+    std::memcpy(record_crash_names[1], path.c_str(), path.size() + 1);
+    // Only where nobody else took the signal: the sanitizers keep their own.
+    for (int signal : RECORD_CRASH_SIGNALS) {
+        struct sigaction was;
+        if (::sigaction(signal, nullptr, &was) == 0 && was.sa_handler == SIG_DFL)
+            std::signal(signal, record_crashed);
+    }
+}
+
 } // namespace
 
-bool record_open(const std::string& path, int argc, char** argv, std::string& error) {
+bool record_open(const std::string& path, int argc, char** argv, std::string& error, int* status) {
     std::lock_guard<std::mutex> hold(record_lock);
-    // Not emptied until it is ours: another program may be writing it.
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        error = "the recording " + path + " cannot be made: " + std::strerror(errno);
+    int refused = SCRIPT_OUTPUT_FAILED_STATUS;
+    auto fail = [&](const std::string& why, int lock) {
+        error = "the recording " + path + " " + why;
+        if (lock >= 0) ::close(lock);
+        if (status) *status = refused;
         return false;
-    }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        error = errno == EWOULDBLOCK
-                    ? "the recording " + path + " is being written by another program"
-                    : "the recording " + path + " cannot be locked: " + std::strerror(errno);
-        ::close(fd);
-        return false;
-    }
+    };
+    std::string reason;
+    if (!output_check(path, OUTPUT_REPLACE, reason)) return fail("cannot be made: " + reason, -1);
+    // The name itself is locked, so that a second program given it is refused: a regular file,
+    // made empty if it is not there, opened without waiting (it may have become a FIFO since it
+    // was looked at). A link, which the recording replaces, is not followed.
     struct stat about;
-    if (::fstat(fd, &about) == 0 && S_ISREG(about.st_mode) && ::ftruncate(fd, 0) != 0) {
-        error = "the recording " + path + " cannot be made: " + std::strerror(errno);
-        ::close(fd);
-        return false;
+    bool made = ::lstat(path.c_str(), &about) != 0;
+    int lock = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CREAT | O_CLOEXEC, 0666);
+    if (lock < 0 && errno != ELOOP)
+        return fail(std::string("cannot be made: ") + std::strerror(errno), -1);
+    if (lock >= 0 && (::fstat(lock, &about) != 0 || !S_ISREG(about.st_mode)))
+        return fail("cannot be made: Is not a regular file", lock);
+    if (lock >= 0 && ::flock(lock, LOCK_EX | LOCK_NB) != 0) {
+        bool busy = errno == EWOULDBLOCK;
+        refused = busy ? SCRIPT_REFUSED_STATUS : refused;
+        return fail(busy ? "is being written by another program"
+                         : std::string("cannot be locked: ") + std::strerror(errno),
+                    lock);
+    }
+    std::string temp;
+    int fd = output_begin(path, temp, reason);
+    if (fd < 0) {
+        if (made) ::unlink(path.c_str());
+        return fail("cannot be made: " + reason, lock);
     }
     record_fd = fd;
+    record_lock_fd = lock;
+    record_made = made;
     record_errno = 0;
     record_path = path;
+    record_temp = temp;
     record_polls = 0;
     record_held_buttons = 0;
     record_run = ClockRun{};
+    record_keep_on_crash(temp, path);
     std::string first = std::string(RECORD_FIRST_WORDS) + ", to be replayed with ";
     if (argc < 2) first += "no arguments";
     for (int i = 1; i < argc; ++i)
@@ -123,6 +176,12 @@ bool record_open(const std::string& path, int argc, char** argv, std::string& er
 int record_active() {
     std::lock_guard<std::mutex> hold(record_lock);
     return record_fd >= 0;
+}
+
+std::string record_failure() {
+    std::lock_guard<std::mutex> hold(record_lock);
+    if (record_fd < 0 || record_errno == 0) return "";
+    return "the recording " + record_path + " cannot be written: " + std::strerror(record_errno);
 }
 
 void record_poll() {
@@ -155,7 +214,8 @@ void record_clock(uint32_t hundredths) {
     ClockRun& r = record_run;
     if (r.count == 1) {
         r.step = (hundredths + PC_HUNDREDTHS_PER_DAY - r.first) % PC_HUNDREDTHS_PER_DAY;
-    } else if (r.count > 1 && hundredths != (r.last + r.step) % PC_HUNDREDTHS_PER_DAY) {
+    } else if ((r.count > 1 && hundredths != (r.last + r.step) % PC_HUNDREDTHS_PER_DAY) ||
+               r.count == SCRIPT_COUNT_LIMIT) {
         record_write(record_run_line());
     }
     if (r.count == 0) r.first = hundredths;
@@ -171,10 +231,22 @@ bool record_close(bool window_closed, std::string& error) {
     std::lock_guard<std::mutex> hold(record_lock);
     if (record_fd < 0) return true;
     record_write(record_run_line() + (window_closed ? "close\n" : ""));
-    int close_errno = ::close(record_fd) == 0 ? 0 : errno;
+    record_crash_names[0][0] = '\0';
+    int fd = record_fd;
     record_fd = -1;
-    int failed = record_errno ? record_errno : close_errno;
-    if (failed == 0) return true;
-    error = "the recording " + record_path + " could not be written: " + std::strerror(failed);
+    std::string reason;
+    bool placed =
+        record_errno == 0 && output_finish(fd, record_temp, record_path, OUTPUT_REPLACE, reason);
+    if (record_errno != 0) {
+        ::close(fd);
+        ::unlink(record_temp.c_str());
+        reason = std::strerror(record_errno);
+    }
+    // The empty file made only to be locked goes with a recording that failed.
+    if (!placed && record_made) ::unlink(record_path.c_str());
+    if (record_lock_fd >= 0) ::close(record_lock_fd);
+    record_lock_fd = -1;
+    if (placed) return true;
+    error = "the recording " + record_path + " could not be written: " + reason;
     return false;
 }

@@ -9,10 +9,15 @@
 // How a recording's first line begins.
 constexpr const char* RECORD_FIRST_WORDS = "# a session recorded in the window";
 
-// Starts the recording into `path`, with a comment naming the program's arguments; false and
-// a message when the file cannot be made.
-bool record_open(const std::string& path, int argc, char** argv, std::string& error);
+// Starts the recording of `path`, with a comment naming the program's arguments; false and a
+// message, and in `status` the exit status, when the file cannot be made (or another program
+// writes it). It is written into a temporary file beside it, each line at once, and put in place
+// by record_close, or by a crash.
+bool record_open(const std::string& path, int argc, char** argv, std::string& error,
+                 int* status = nullptr);
 int record_active();
+// Once a write of the recording has failed, a message that says so; empty while all is well.
+std::string record_failure();
 
 // What the program's thread saw. The polls are numbered from 1, as the script's `at` counts them.
 void record_poll();

@@ -4,6 +4,7 @@
 #include "pc/pc.h"
 #include "pc/quote.h"
 #include "pc/video.h"
+#include "script/output_file.h"
 #include "script/png_write.h"
 #include "script/record.h"
 
@@ -195,33 +196,45 @@ void ScriptHost::stop(int status) {
 
 void ScriptHost::run_output(const ScriptCommand& command) {
     std::string error;
+    std::string name = command.text;
+    int status = SCRIPT_OUTPUT_FAILED_STATUS;
     if (command.kind == ScriptCommand::SHOT) {
         PcPicture picture;
         video_picture(picture, true);
-        if (png_write(command.text, picture.width, picture.height, picture.pixels.data(), error))
+        // A recorded screenshot is saved again as the screenshot key saves it: never over what
+        // is there, under the first free name instead.
+        bool recorded = recording_ && command.at != 0;
+        std::string taken;
+        if (recorded && !output_check(name, OUTPUT_NEW, taken)) {
+            std::string free = output_free_shot_name();
+            std::fflush(stdout);
+            std::fprintf(stderr, "veldar: %s line %ld: %s is there already; ", name_.c_str(),
+                         command.line, pc_quote(name).c_str());
+            if (free.empty())
+                std::fprintf(stderr, "veldar-0001.png to veldar-%04d.png are all taken\n",
+                             OUTPUT_SHOT_NAMES);
+            else
+                std::fprintf(stderr, "the picture is saved as %s\n", free.c_str());
+            if (free.empty()) return stop(SCRIPT_OUTPUT_FAILED_STATUS);
+            name = free;
+        }
+        if (recorded
+                ? png_write_new(name, picture.width, picture.height, picture.pixels.data(), error)
+                : png_write(name, picture.width, picture.height, picture.pixels.data(), error))
             return;
     } else {
-        // Written data may fail only as it is flushed, so the file's close is checked too.
         std::string screen = video_text_screen();
-        std::FILE* file = std::fopen(command.text.c_str(), "w");
-        if (!file) {
-            error = std::strerror(errno);
-        } else {
-            bool written = std::fwrite(screen.data(), 1, screen.size(), file) == screen.size();
-            int write_errno = errno;
-            if (std::fclose(file) == 0 && written) return;
-            error = std::strerror(written ? errno : write_errno);
-            // As for a picture, only a broken text in a file of its own is removed.
-            std::error_code ec;
-            if (std::filesystem::symlink_status(command.text, ec).type() ==
-                std::filesystem::file_type::regular)
-                std::filesystem::remove(command.text, ec);
+        if (!screen.empty() && output_write(name, screen, OUTPUT_REPLACE, error)) return;
+        // As an unknown command is: the script asks for what this screen cannot give.
+        if (screen.empty()) {
+            error = "the screen shows graphics, not text";
+            status = SCRIPT_REFUSED_STATUS;
         }
     }
     std::fflush(stdout);
     std::fprintf(stderr, "veldar: %s line %ld: %s cannot be written: %s\n", name_.c_str(),
-                 command.line, pc_quote(command.text).c_str(), error.c_str());
-    stop(SCRIPT_OUTPUT_FAILED_STATUS);
+                 command.line, pc_quote(name).c_str(), error.c_str());
+    stop(status);
 }
 
 void ScriptHost::press_key(uint16_t word, const ScriptCommand& command) {
@@ -467,6 +480,13 @@ void ScriptHost::recording_without_clock() {
 
 uint32_t ScriptHost::time_of_day() {
     if (++think_reads_ > SCRIPT_THINK_READS) think_too_long();
+    // Past a recording's last value the session had ended: what is asked for there is taken
+    // now, as at the program's end.
+    if (recording_)
+        for (const ScriptCommand* c; (c = current()) && is_next_output(*c);) {
+            run_output(*c);
+            next();
+        }
     close_if_due();
     if (const ScriptCommand* c = current(); c && c->kind == ScriptCommand::CLOCK) {
         uint64_t later = static_cast<uint64_t>(c->step) * static_cast<uint64_t>(clock_given_);

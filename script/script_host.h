@@ -9,21 +9,12 @@
 
 #include "pc/machine.h"
 #include "script/exit_status.h"
+#include "script/script_limits.h"
 
 #include <istream>
 #include <memory>
 #include <string>
 #include <string_view>
-
-// Longest script line, in bytes; a longer one is refused.
-constexpr size_t SCRIPT_LINE_LIMIT = 8192;
-
-// Reads of the clock in a row, with no look at the keyboard or the mouse between them, past which
-// the run ends with SCRIPT_ENDED_STATUS: a program that keeps reading a clock which can never
-// give it what it waits for. The game's longest such stretch in the recorded matches (the
-// computer's whole turn: its search, the slide of its piece, its message) is 113 reads; the
-// search itself reads the clock once a depth, at most 22 times.
-constexpr long SCRIPT_THINK_READS = 100000;
 
 struct ScriptCommand {
     enum Kind { KEY, TYPE, MOUSE, PRESS, RELEASE, CLICK, WAIT, SHOT, TEXT, CLOCK, CLOSE };

@@ -5,6 +5,7 @@
 #include "pc/quote.h"
 
 #include <array>
+#include <string>
 #include <vector>
 
 namespace {
@@ -127,7 +128,7 @@ bool parse_button_args(const ScriptArgs& args, ScriptCommand& c, std::string&) {
 }
 
 bool parse_wait_args(const ScriptArgs& args, ScriptCommand& c, std::string&) {
-    return args.count == 1 && parse_number(args.rest, 0, 100000000, c.count);
+    return args.count == 1 && parse_number(args.rest, 0, SCRIPT_COUNT_LIMIT, c.count);
 }
 
 bool parse_file_args(const ScriptArgs& args, ScriptCommand& c, std::string& reason) {
@@ -152,15 +153,15 @@ bool parse_clock_args(const ScriptArgs& args, ScriptCommand& c, std::string&) {
     c.count = 1;
     long value = 0, step = 0;
     const auto& words = args.words;
-    if (args.count < 1 || args.count > 3 || !parse_number(words[0], 0, 8639999, value))
+    if (args.count < 1 || args.count > 3 || !parse_number(words[0], 0, SCRIPT_CLOCK_LIMIT, value))
         return false;
     size_t next = 1;
     if (next < args.count && words[next].front() == '+') {
-        if (!parse_number(words[next].substr(1), 0, 8639999, step)) return false;
+        if (!parse_number(words[next].substr(1), 0, SCRIPT_CLOCK_LIMIT, step)) return false;
         ++next;
     }
     if (next < args.count && words[next].front() == 'x') {
-        if (!parse_number(words[next].substr(1), 1, 100000000, c.count)) return false;
+        if (!parse_number(words[next].substr(1), 1, SCRIPT_COUNT_LIMIT, c.count)) return false;
         ++next;
     }
     c.clock = static_cast<uint32_t>(value);
@@ -169,7 +170,8 @@ bool parse_clock_args(const ScriptArgs& args, ScriptCommand& c, std::string&) {
 }
 
 // One verb of the script: its name, the command it makes, whether it may come after `at POLL`,
-// what it takes (as a bad line is told), and what reads its arguments.
+// what it takes (as a bad line is told, its numbers those of script/script_limits.h), and what
+// reads its arguments.
 struct ScriptVerb {
     std::string_view name;
     ScriptCommand::Kind kind;
@@ -250,8 +252,9 @@ ScriptLine script_parse_line(std::string_view line, ScriptCommand& c, std::strin
     std::string_view name = take_word();
     bool timed = name == "at";
     if (timed) {
-        if (!parse_number(take_word(), 1, 999999999, c.at))
-            return bad("at needs a poll number, 1 to 999999999, and a command");
+        if (!parse_number(take_word(), 1, SCRIPT_POLL_LIMIT, c.at))
+            return bad("at needs a poll number, 1 to " + std::to_string(SCRIPT_POLL_LIMIT) +
+                       ", and a command");
         name = take_word();
     }
     const ScriptVerb* verb = script_verb(name);

@@ -74,8 +74,8 @@ void table_draw_board(int16_t half) {
         point_box_right[p] = static_cast<int16_t>(col + hc - 1);
         point_box_top[p] = static_cast<int16_t>(r - hr);
         point_box_bottom[p] = static_cast<int16_t>(r + hr - 1);
-        gfx_disc(r, col, static_cast<int16_t>(col_unit / 2), static_cast<int16_t>(row_unit / 2),
-                 c.point_hole_edge, OP_REPLACE, c.point_hole_fill, OP_REPLACE);
+        gfx_disc({r, col, static_cast<int16_t>(col_unit / 2), static_cast<int16_t>(row_unit / 2)},
+                 {c.point_hole_edge, OP_REPLACE, c.point_hole_fill, OP_REPLACE});
     }
     marker_point = NO_POINT;
 }

@@ -22,12 +22,14 @@ void sprite_build_images() {
     std::memset(piece_mask_image, 0xFF, bytes);
     int16_t r = static_cast<int16_t>(piece_height / 2), c = static_cast<int16_t>(piece_width / 2);
     const ColourScheme& s = colour_scheme;
-    image_disc(r, c, piece_width, piece_height, 0, 0, sprite_width, sprite_height, piece_mask_image,
-               plane_count);
-    image_disc(r, c, piece_width, piece_height, s.computer_piece_edge, s.computer_piece_fill,
-               sprite_width, sprite_height, piece_images[SIDE_COMPUTER], plane_count);
-    image_disc(r, c, piece_width, piece_height, s.human_piece_edge, s.human_piece_fill,
-               sprite_width, sprite_height, piece_images[SIDE_HUMAN], plane_count);
+    const GfxEllipse disc = {r, c, piece_width, piece_height};
+    auto image = [](PlaneImage planes) {
+        return PlaneImageSize{planes, sprite_width, sprite_height, plane_count};
+    };
+    image_disc(disc, 0, 0, image(piece_mask_image));
+    image_disc(disc, s.computer_piece_edge, s.computer_piece_fill,
+               image(piece_images[SIDE_COMPUTER]));
+    image_disc(disc, s.human_piece_edge, s.human_piece_fill, image(piece_images[SIDE_HUMAN]));
 }
 
 void sprite_draw(int16_t row, int16_t col, Side side, Sprite* sprite) {

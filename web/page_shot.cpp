@@ -10,3 +10,9 @@ bool png_write(const std::string& path, int width, int height, const uint32_t* p
     page_keep_canvas(path);
     return true;
 }
+
+// The page holds no files, so no name is ever taken.
+bool png_write_new(const std::string& path, int width, int height, const uint32_t* pixels,
+                   std::string& error) {
+    return png_write(path, width, height, pixels, error);
+}

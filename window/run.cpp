@@ -17,9 +17,10 @@ class WindowFront : public FrontEnd {
     int run_live(FrontProgram program, int argc, char** argv) override {
         std::string error;
         const std::string& record = pc_settings.record;
-        if (!record.empty() && !record_open(record, argc, argv, error)) {
+        int refused = 0;
+        if (!record.empty() && !record_open(record, argc, argv, error, &refused)) {
             std::fprintf(stderr, "veldar: %s\n", error.c_str());
-            return SCRIPT_REFUSED_STATUS;
+            return refused;
         }
         int status = window_run(program, argc, argv);
         if (record_close(false, error)) return status;

@@ -7,6 +7,7 @@
 #include "window/window_fullscreen.h"
 #include "window/window_host.h"
 #include "window/window_keys.h"
+#include "window/window_lost.h"
 #include "window/window_probe.h"
 
 #include <SDL.h>
@@ -14,6 +15,8 @@
 #include <signal.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -44,6 +47,7 @@ struct Screen {
     int warp_x = 0, warp_y = 0;
     bool title_noted = false; // the title says where a screenshot went, until title_back
     Uint32 title_back = 0;
+    std::string title = TITLE; // the title it comes back to
     // For the timing probe: whether the window has been drawn, and what came with the picture
     // that waits to be drawn.
     bool drawn_once = false;
@@ -74,6 +78,18 @@ int window_recording_written() {
 [[noreturn]] void window_closed() {
     std::fflush(stdout);
     std::_Exit(window_recording_written() ? 0 : SCRIPT_OUTPUT_FAILED_STATUS);
+}
+
+// As closing the window does, but with a status of its own: the session did not end by choice.
+[[noreturn]] void window_display_lost() {
+    // Both threads may meet the broken connection: the first ends the process.
+    static std::atomic_flag ending = ATOMIC_FLAG_INIT;
+    if (ending.test_and_set())
+        for (;;)
+            std::this_thread::sleep_for(std::chrono::seconds(1));
+    std::fflush(stdout);
+    std::fprintf(stderr, "veldar: the window's display has gone away\n");
+    std::_Exit(window_recording_written() ? WINDOW_LOST_STATUS : SCRIPT_OUTPUT_FAILED_STATUS);
 }
 
 // A hang-up (the terminal closed) ends the program as SIGTERM does, which SDL turns into a quit:
@@ -151,6 +167,7 @@ void window_open(Screen& s) {
         window_fullscreen_set(s.window, s.fullscreen, true);
         SDL_ShowWindow(s.window);
     }
+    window_lost_watch(s.window, window_display_lost);
     if (!window_canvas_open(s.canvas, s.window)) window_fail("cannot draw in the window");
     SDL_StopTextInput();
 }
@@ -320,10 +337,11 @@ int window_serve(WindowShared& shared) {
     int status = 0;
     for (;;) {
         bool ended = false, arrived = false;
-        std::string said;
+        std::string said, record_said;
         {
             std::lock_guard<std::mutex> hold(shared.lock);
             std::swap(said, shared.shot_said);
+            std::swap(record_said, shared.record_said);
             if (shared.picture_new) {
                 std::swap(shared.picture, s.shown);
                 shared.picture_new = false;
@@ -347,13 +365,17 @@ int window_serve(WindowShared& shared) {
         }
         if (ended) break;
         if (arrived) s.dirty = true;
+        if (!record_said.empty()) {
+            s.title = std::string(TITLE) + ": " + record_said;
+            if (!s.title_noted) SDL_SetWindowTitle(s.window, s.title.c_str());
+        }
         if (!said.empty()) {
             SDL_SetWindowTitle(s.window, (std::string(TITLE) + ": " + said).c_str());
             s.title_noted = true;
             s.title_back = SDL_GetTicks() + TITLE_NOTE_MS;
         }
         if (s.title_noted && SDL_TICKS_PASSED(SDL_GetTicks(), s.title_back)) {
-            SDL_SetWindowTitle(s.window, TITLE);
+            SDL_SetWindowTitle(s.window, s.title.c_str());
             s.title_noted = false;
         }
         if (s.warp_pending && s.exposed && s.shown.width > 0) window_warp(s, shared);

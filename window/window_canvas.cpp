@@ -152,7 +152,7 @@ bool window_canvas_show(WindowCanvas& c, const PcPicture& picture) {
         auto* origin = static_cast<uint32_t*>(pixels->pixels) +
                        static_cast<size_t>(place.y) * (pixels->pitch / 4) + place.x;
         window_scale_area(picture.pixels.data(), picture.width, c.columns, c.rows, origin,
-                          pixels->pitch / 4, x0, x1, y0, y1);
+                          pixels->pitch / 4, {x0, x1, y0, y1});
         if (SDL_MUSTLOCK(pixels)) SDL_UnlockSurface(pixels);
     }
     c.drawn = picture;

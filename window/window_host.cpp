@@ -1,12 +1,17 @@
 #include "window/window_host.h"
 
 #include "front/host_input.h"
+#include "pc/pc.h"
+#include "script/exit_status.h"
+#include "script/output_file.h"
 #include "script/png_write.h"
 #include "script/record.h"
+#include "script/script_limits.h"
 
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <thread>
 #include <vector>
@@ -16,20 +21,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr auto REST = std::chrono::milliseconds(static_cast<int>(HOST_REST_MS));
-constexpr int SHOT_NAMES = 9999;
-
-// The first of veldar-0001.png, veldar-0002.png, ... that is not there yet, not even as a link
-// to nowhere; empty if none is free.
-std::string free_shot_name() {
-    for (int n = 1; n <= SHOT_NAMES; ++n) {
-        char name[32];
-        std::snprintf(name, sizeof name, "veldar-%04d.png", n);
-        std::error_code ec;
-        auto type = std::filesystem::symlink_status(name, ec).type();
-        if (type == std::filesystem::file_type::not_found) return name;
-    }
-    return "";
-}
 
 } // namespace
 
@@ -54,6 +45,7 @@ double WindowHost::ms(Clock::time_point t) const {
 
 void WindowHost::poll_input(PcPoll what) {
     publish(false);
+    think_reads_ = 0;
     if (recording_) record_poll();
     double now = ms(Clock::now());
     std::vector<HostInput> taken;
@@ -66,6 +58,7 @@ void WindowHost::poll_input(PcPoll what) {
     // The picture of this poll, before its input, as a replay takes it.
     if (shot) save_shot();
     if (recording_) {
+        note_record_failure();
         for (const HostInput& in : taken) {
             if (in.kind == HostInput::KEY) record_key(in.key);
             if (in.kind == HostInput::PLACE) record_place(in.row, in.col);
@@ -76,7 +69,7 @@ void WindowHost::poll_input(PcPoll what) {
 }
 
 void WindowHost::save_shot() {
-    std::string name = free_shot_name();
+    std::string name = output_free_shot_name();
     std::string said;
     if (name.empty()) {
         said = "no screenshot: veldar-0001.png to veldar-9999.png are all taken";
@@ -118,12 +111,36 @@ void WindowHost::idle(PcPoll what) {
 }
 
 uint32_t WindowHost::time_of_day() {
+    // As in a scripted run: a program that reads the clock on and on without a look at its input
+    // waits for what the clock will never give. The recording holds every read before this one,
+    // so its replay ends at the very same read.
+    if (++think_reads_ > SCRIPT_THINK_READS) {
+        std::fflush(stdout);
+        std::fprintf(stderr,
+                     "veldar: the clock has been read %ld times since the program last looked at "
+                     "the keyboard or the mouse\n",
+                     SCRIPT_THINK_READS);
+        dos_exit(SCRIPT_ENDED_STATUS);
+    }
     // The computer's search reads only the clock: the screen must follow it meanwhile.
     publish(false);
     uint32_t now =
         pc_settings.virtual_clock ? host_virtual_clock_read(virtual_time_) : pc_real_time_of_day();
     if (recording_) record_clock(now);
+    if (recording_) note_record_failure();
     return now;
+}
+
+// The recording is the session's own: a write that fails is said at once, for as long as the
+// window is open, and again in the exit status.
+void WindowHost::note_record_failure() {
+    if (record_failure_told_) return;
+    std::string failure = record_failure();
+    if (failure.empty()) return;
+    record_failure_told_ = true;
+    std::lock_guard<std::mutex> hold(shared_.lock);
+    shared_.record_said = failure;
+    window_wake(shared_);
 }
 
 void WindowHost::screen_needed() {

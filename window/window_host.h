@@ -32,6 +32,7 @@ struct WindowShared {
     int status = 0;
     bool shot_wanted = false; // the screenshot key was pressed
     std::string shot_said;    // where the screenshot went, or why it did not, for the title
+    std::string record_said;  // why the recording cannot be written, for the title from then on
 };
 
 // Wakes the window's thread, wherever it waits. Call with `lock` held.
@@ -58,6 +59,8 @@ class WindowHost : public PcHost {
     void note_change(std::chrono::steady_clock::time_point now);
     // Saves the picture as the scripted `shot` takes it, in the current folder.
     void save_shot();
+    // Hands the window the recording's first failed write, once.
+    void note_record_failure();
 
     // Milliseconds since the host started.
     double ms(std::chrono::steady_clock::time_point t) const;
@@ -73,6 +76,8 @@ class WindowHost : public PcHost {
     bool change_known_ = false;
     std::chrono::steady_clock::time_point changed_;
     bool recording_ = false;
+    bool record_failure_told_ = false;
+    long think_reads_ = 0; // reads of the clock since the last keyboard or mouse poll
     // Looked at with `lock` held, as it counts the shared arrivals.
     HostMouseLook mouse_;
 };

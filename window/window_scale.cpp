@@ -56,14 +56,14 @@ uint32_t blend(uint32_t a, uint32_t b, uint32_t weight) {
 
 void window_scale_area(const uint32_t* source, int source_width,
                        const std::vector<WindowScaleTap>& columns,
-                       const std::vector<WindowScaleTap>& rows, uint32_t* target, int pitch, int x0,
-                       int x1, int y0, int y1) {
-    for (int y = y0; y < y1; ++y) {
+                       const std::vector<WindowScaleTap>& rows, uint32_t* target, int pitch,
+                       const WindowScaleArea& area) {
+    for (int y = area.y0; y < area.y1; ++y) {
         const WindowScaleTap& r = rows[y];
         const uint32_t* upper = source + static_cast<int64_t>(r.first) * source_width;
         const uint32_t* lower = source + static_cast<int64_t>(r.second) * source_width;
         uint32_t* out = target + static_cast<int64_t>(y) * pitch;
-        for (int x = x0; x < x1; ++x) {
+        for (int x = area.x0; x < area.x1; ++x) {
             const WindowScaleTap& c = columns[x];
             uint32_t top = blend(upper[c.first], upper[c.second], c.weight);
             uint32_t bottom = r.weight ? blend(lower[c.first], lower[c.second], c.weight) : top;

@@ -19,10 +19,15 @@ std::vector<WindowScaleTap> window_scale_taps(int source, int target);
 bool window_scale_targets(const std::vector<WindowScaleTap>& taps, int first, int last,
                           int& first_target, int& last_target);
 
-// Scales the source picture (0x00RRGGBB, `source_width` a row) into target pixels
-// [x0, x1) x [y0, y1) of a picture sized as the taps are; `target` points at target pixel
-// (0, 0) and has `pitch` pixels a row. Target pixels get 0xFF in their top byte.
+// Target pixels [x0, x1) x [y0, y1).
+struct WindowScaleArea {
+    int x0, x1, y0, y1;
+};
+
+// Scales the source picture (0x00RRGGBB, `source_width` a row) into the area of a picture sized
+// as the taps are; `target` points at target pixel (0, 0) and has `pitch` pixels a row. Target
+// pixels get 0xFF in their top byte.
 void window_scale_area(const uint32_t* source, int source_width,
                        const std::vector<WindowScaleTap>& columns,
-                       const std::vector<WindowScaleTap>& rows, uint32_t* target, int pitch, int x0,
-                       int x1, int y0, int y1);
+                       const std::vector<WindowScaleTap>& rows, uint32_t* target, int pitch,
+                       const WindowScaleArea& area);

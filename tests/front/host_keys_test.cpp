@@ -7,8 +7,24 @@
 
 namespace {
 
-// Each place is named once, by its usage and by its code, so no key hides another.
+// Each place is named once, by its usage and by its code, so no key hides another; and the
+// places of a PC keyboard are all there, so an empty table does not pass.
 TEST(HostKeys, EachPlaceIsFoundByItsUsageAndByItsCode) {
+    const struct {
+        uint16_t usage;
+        const char* code;
+    } places[] = {
+        {0x04, "KeyA"},      {0x1D, "KeyZ"},      {0x1E, "Digit1"},    {0x27, "Digit0"},
+        {0x28, "Enter"},     {0x29, "Escape"},    {0x2A, "Backspace"}, {0x2B, "Tab"},
+        {0x2C, "Space"},     {0x3A, "F1"},        {0x43, "F10"},       {0x4F, "ArrowRight"},
+        {0x50, "ArrowLeft"}, {0x51, "ArrowDown"}, {0x52, "ArrowUp"},   {0x5D, "Numpad5"},
+        {0x4A, "Home"},      {0x4D, "End"},       {0x4B, "PageUp"},    {0x4E, "PageDown"},
+    };
+    for (const auto& place : places) {
+        const HostKey* key = host_key_by_usage(place.usage);
+        ASSERT_NE(key, nullptr) << place.code;
+        EXPECT_STREQ(key->code, place.code);
+    }
     std::set<std::string> names;
     for (uint16_t usage = 0; usage < 256; ++usage) {
         const HostKey* key = host_key_by_usage(usage);

@@ -71,14 +71,14 @@ TEST_F(Evidence, ShapesPage) {
     gfx_clear(0);
     for (int16_t size = 1; size <= 40; size += 3) {
         auto col = int16_t(10 + size * (size + 9) / 5);
-        gfx_disc(30, col, size, size, 4, OP_REPLACE, 14, OP_REPLACE);
-        gfx_disc(80, col, size, size, 11, OP_REPLACE, 11, OP_REPLACE);
-        gfx_ellipse(130, col, size, int16_t(size / 2 + 1), 10, OP_REPLACE);
+        gfx_disc({30, col, size, size}, {4, OP_REPLACE, 14, OP_REPLACE});
+        gfx_disc({80, col, size, size}, {11, OP_REPLACE, 11, OP_REPLACE});
+        gfx_ellipse({130, col, size, int16_t(size / 2 + 1)}, 10, OP_REPLACE);
     }
-    gfx_disc(220, 90, 160, 90, 15, OP_REPLACE, 1, OP_REPLACE);
-    gfx_disc(220, 90, 60, 80, 2, OP_REPLACE, 2, OP_REPLACE);
-    gfx_ellipse(220, 90, 170, 100, 13, OP_REPLACE);
-    gfx_ellipse(220, 90, 20, 120, 13, OP_REPLACE);
+    gfx_disc({220, 90, 160, 90}, {15, OP_REPLACE, 1, OP_REPLACE});
+    gfx_disc({220, 90, 60, 80}, {2, OP_REPLACE, 2, OP_REPLACE});
+    gfx_ellipse({220, 90, 170, 100}, 13, OP_REPLACE);
+    gfx_ellipse({220, 90, 20, 120}, 13, OP_REPLACE);
     for (int16_t i = 0; i < 6; i++)
         gfx_box(int16_t(170 + i * 14), int16_t(190 + i * 18), int16_t(240 + i * 10),
                 int16_t(260 + i * 14), 15, OP_XOR, int16_t(i + 1), OP_XOR);

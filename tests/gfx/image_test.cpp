@@ -141,7 +141,7 @@ int disc_colour(const std::vector<uint8_t>& image, int height, int r, int c) {
 TEST(ImageDisc, FillsEveryPlaneWithEdgeFromTheOutsideIn) {
     const int height = 13;
     std::vector<uint8_t> image(size_t(4 * height * 2), 0x00);
-    image_disc(6, 7, 10, 10, 9, 6, 16, height, image.data(), 4);
+    image_disc({6, 7, 10, 10}, 9, 6, {image.data(), 16, height, 4});
     // Half-widths from the centre row outwards, the outermost pixels of the rows in the edge
     // colour: one at each end, and the whole row at the poles.
     const int half[] = {5, 5, 5, 4, 3, 2};

@@ -54,13 +54,13 @@ void draw_shapes_and_text() {
     gfx_rect(20, 30, 75, 180, 1, OP_XOR);
     gfx_box(80, 5, 130, 140, 1, OP_REPLACE, 1, OP_XOR);
     gfx_box(135, 9, 136, 200, 1, OP_REPLACE, 0, OP_REPLACE);
-    gfx_ellipse(100, 250, 120, 70, 1, OP_XOR);
-    gfx_ellipse(100, 250, 61, 121, 1, OP_XOR);
-    gfx_disc(40, 330, 50, 30, 1, OP_REPLACE, 1, OP_REPLACE);
-    gfx_disc(40, 400, 41, 41, 1, OP_REPLACE, 0, OP_REPLACE);
-    gfx_disc(160, 330, 71, 55, 1, OP_XOR, 1, OP_XOR);
-    gfx_disc(160, 400, 2, 20, 1, OP_REPLACE, 1, OP_REPLACE);
-    gfx_disc(160, 420, 3, 3, 1, OP_REPLACE, 0, OP_REPLACE);
+    gfx_ellipse({100, 250, 120, 70}, 1, OP_XOR);
+    gfx_ellipse({100, 250, 61, 121}, 1, OP_XOR);
+    gfx_disc({40, 330, 50, 30}, {1, OP_REPLACE, 1, OP_REPLACE});
+    gfx_disc({40, 400, 41, 41}, {1, OP_REPLACE, 0, OP_REPLACE});
+    gfx_disc({160, 330, 71, 55}, {1, OP_XOR, 1, OP_XOR});
+    gfx_disc({160, 400, 2, 20}, {1, OP_REPLACE, 1, OP_REPLACE});
+    gfx_disc({160, 420, 3, 3}, {1, OP_REPLACE, 0, OP_REPLACE});
 
     const char text[] = "Nine Men's Morris 0123";
     for (int16_t i = 0; text[i] != 0; ++i) {

@@ -113,7 +113,7 @@ TEST_F(ShapesTest, DiscsOfBothStepFunctions) {
     for (const DiscCase& c : cases) {
         SCOPED_TRACE(c.what);
         fill_screen(0);
-        gfx_disc(100, 100, c.width, c.height, c.edge, OP_REPLACE, c.fill, OP_REPLACE);
+        gfx_disc({100, 100, c.width, c.height}, {c.edge, OP_REPLACE, c.fill, OP_REPLACE});
         EXPECT_EQ(rows_around_centre(), c.rows);
     }
 }
@@ -122,7 +122,7 @@ TEST_F(ShapesTest, DiscsAreCentredAndSymmetric) {
     for (int16_t size : {5, 9, 24, 39, 60}) {
         SCOPED_TRACE(size);
         fill_screen(0);
-        gfx_disc(100, 100, size, int16_t(size - 2), 4, OP_REPLACE, 4, OP_REPLACE);
+        gfx_disc({100, 100, size, int16_t(size - 2)}, {4, OP_REPLACE, 4, OP_REPLACE});
         int radius = size >> 1;
         EXPECT_EQ(pixel(100, 100 - radius), 4);
         EXPECT_EQ(pixel(100, 100 + radius), 4);
@@ -137,15 +137,15 @@ TEST_F(ShapesTest, DiscsAreCentredAndSymmetric) {
 
 TEST_F(ShapesTest, EllipseOutlines) {
     fill_screen(0);
-    gfx_ellipse(100, 100, 7, 1, 5, OP_REPLACE);
+    gfx_ellipse({100, 100, 7, 1}, 5, OP_REPLACE);
     EXPECT_EQ(rows_around_centre(), std::vector<std::string>{"5555555"});
     fill_screen(0);
-    gfx_ellipse(100, 100, 10, 10, 5, OP_REPLACE);
+    gfx_ellipse({100, 100, 10, 10}, 5, OP_REPLACE);
     EXPECT_EQ(rows_around_centre(), (std::vector<std::string>{"55555", "55", "55", "55", "55", "55",
                                                               "55", "55", "55", "55", "55555"}));
     // Large radii need the 32-bit arithmetic: the ends of both axes are reached.
     fill_screen(0);
-    gfx_ellipse(175, 320, 600, 340, 5, OP_REPLACE);
+    gfx_ellipse({175, 320, 600, 340}, 5, OP_REPLACE);
     for (auto [r, c] : {std::pair{175, 20}, {175, 620}, {5, 320}, {345, 320}})
         EXPECT_EQ(pixel(r, c), 5) << r << ", " << c;
 }

@@ -86,17 +86,18 @@ void draw_shapes_page() {
     gfx_box(down(550), across(20), down(950), across(300), 1, OP_REPLACE, 1, OP_REPLACE);
     gfx_box(down(600), across(50), down(900), across(270), 0, OP_REPLACE, 0, OP_REPLACE);
     gfx_box(down(650), across(80), down(850), across(240), 1, OP_REPLACE, 0, OP_REPLACE);
-    gfx_ellipse(down(250), across(520), across(300), down(420), 1, OP_REPLACE);
-    gfx_ellipse(down(250), across(520), across(150), down(420), 1, OP_XOR);
-    gfx_ellipse(down(250), across(520), across(300), down(200), 1, OP_XOR);
-    gfx_disc(down(250), across(820), across(200), down(400), 1, OP_REPLACE, 1, OP_REPLACE);
-    gfx_disc(down(250), across(820), across(100), down(200), 1, OP_XOR, 1, OP_XOR);
+    gfx_ellipse({down(250), across(520), across(300), down(420)}, 1, OP_REPLACE);
+    gfx_ellipse({down(250), across(520), across(150), down(420)}, 1, OP_XOR);
+    gfx_ellipse({down(250), across(520), across(300), down(200)}, 1, OP_XOR);
+    gfx_disc({down(250), across(820), across(200), down(400)}, {1, OP_REPLACE, 1, OP_REPLACE});
+    gfx_disc({down(250), across(820), across(100), down(200)}, {1, OP_XOR, 1, OP_XOR});
     for (int16_t i = 0; i < 6; ++i) {
         const int16_t size = static_cast<int16_t>(4 + i * 8);
-        gfx_disc(down(740), across(static_cast<int16_t>(400 + i * 95)), size, size, 1, OP_REPLACE,
-                 0, OP_REPLACE);
-        gfx_disc(down(900), across(static_cast<int16_t>(400 + i * 95)), size,
-                 static_cast<int16_t>(size / 2), 1, OP_REPLACE, 1, OP_REPLACE);
+        gfx_disc({down(740), across(static_cast<int16_t>(400 + i * 95)), size, size},
+                 {1, OP_REPLACE, 0, OP_REPLACE});
+        gfx_disc({down(900), across(static_cast<int16_t>(400 + i * 95)), size,
+                  static_cast<int16_t>(size / 2)},
+                 {1, OP_REPLACE, 1, OP_REPLACE});
     }
 }
 

@@ -95,6 +95,9 @@ TEST(SettingsTest, AdaptersThatOnePcCouldHold) {
 }
 
 TEST(SettingsTest, AValueThatCannotBeUsedIsNamedAndQuotedInShort) {
+    const std::string step_range = "hundredths of a second from 1 to 5999 (a step of 0 or 6000 "
+                                   "leaves the seconds and hundredths that the program waits on "
+                                   "standing still)";
     const struct {
         const char* name;
         std::string value;
@@ -103,8 +106,10 @@ TEST(SettingsTest, AValueThatCannotBeUsedIsNamedAndQuotedInShort) {
         {"VELDAR_DOS", "3.3x", "VELDAR_DOS=\"3.3x\": expected a DOS version such as 3.30"},
         {"VELDAR_MOUSE", "maybe\x1b[2J", "VELDAR_MOUSE=\"maybe\\x1B[2J\": expected yes or no"},
         {"VELDAR_CLOCK_STEP", std::string(100, '7'),
-         "VELDAR_CLOCK_STEP=\"" + std::string(60, '7') +
-             "\"...: expected hundredths of a second from 0 to 6000"},
+         "VELDAR_CLOCK_STEP=\"" + std::string(60, '7') + "\"...: expected " + step_range},
+        // A clock that stands still, or moves by whole minutes, could pace nothing.
+        {"VELDAR_CLOCK_STEP", "0", "VELDAR_CLOCK_STEP=\"0\": expected " + step_range},
+        {"VELDAR_CLOCK_STEP", "6000", "VELDAR_CLOCK_STEP=\"6000\": expected " + step_range},
         {"VELDAR_MEMORY", "641K",
          "VELDAR_MEMORY=\"641K\": expected free conventional memory in bytes, or in K with a K "
          "after it, at most 640K"},
@@ -118,8 +123,8 @@ TEST(SettingsTest, AValueThatCannotBeUsedIsNamedAndQuotedInShort) {
     }
 }
 
-// A step of 0 or 1 given on purpose works, but the search then runs deep: one line says so.
-TEST(SettingsTest, AClockStepOfZeroOrOneIsWarnedOf) {
+// A step of 1 given on purpose works, but the search then runs deep: one line says so.
+TEST(SettingsTest, AClockStepOfOneIsWarnedOf) {
     const struct {
         const char* step; // VELDAR_CLOCK_STEP, or none
         bool virtual_clock;
@@ -128,10 +133,8 @@ TEST(SettingsTest, AClockStepOfZeroOrOneIsWarnedOf) {
         {"1", true,
          "VELDAR_CLOCK_STEP=1: the virtual clock hardly moves while the computer thinks, so its "
          "search runs deep, to depth 20, and a move may take many minutes"},
-        {"0", true,
-         "VELDAR_CLOCK_STEP=0: the virtual clock stands still while the computer thinks, so its "
-         "search runs deep, to depth 20, and a move may take many minutes"},
         {"2", true, ""},
+        {"5999", true, ""},
         {nullptr, true, ""},
         {"1", false, ""}, // the real clock: no step is used
     };

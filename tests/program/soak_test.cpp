@@ -10,11 +10,21 @@
 // writes the run's script so that build/veldar replays it; VELDAR_SOAK_ONLY=SEED runs that one
 // run again, with its checks.
 #include "game_player.h"
+#include "gfx/gfx.h"
 #include "human/human.h"
+#include "input/keyboard.h"
+#include "input/mouse.h"
+#include "input/pointer.h"
 #include "own_process.h"
+#include "pc/video.h"
 #include "program/entry.h"
 #include "program/game.h"
+#include "script/png_write.h"
 #include "script/script_host.h"
+#include "stack_size.h"
+#include "table/colours.h"
+#include "table/panel.h"
+#include "table/sprites.h"
 #include "test_paths.h"
 
 #include <gtest/gtest.h>

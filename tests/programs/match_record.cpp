@@ -11,9 +11,14 @@
 // or "invent SEED w|s [MAX_ACTIONS [LAST]]", w playing at random, s playing for mills and blocks,
 // LAST (r unless given) said after MAX_ACTIONS actions.
 #include "game_player.h"
+#include "input/keyboard.h"
+#include "input/mouse.h"
+#include "input/pointer.h"
 #include "made_up_player.h"
 #include "pc/video.h"
 #include "program/entry.h"
+#include "program/game.h"
+#include "table/panel.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -3,14 +3,18 @@
 #include "input/clock.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
+#include "own_process.h"
 #include "pc/pc.h"
 #include "script/record.h"
 #include "test_paths.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -232,6 +236,27 @@ TEST_F(RecordTest, TheRecordingHoldsInputAtItsPollsAndRunsOfClockValues) {
     EXPECT_TRUE(replay.load_file(path, error)) << error;
 }
 
+// What the recorder writes the reader takes back: a run of the clock longer than a line's count
+// is split.
+TEST_F(RecordTest, ALongRunOfTheClockIsSplitIntoLinesTheReplayReads) {
+    std::string path = scratch("long.script");
+    char program[] = "veldar";
+    char* argv[] = {program};
+    std::string error;
+    ASSERT_TRUE(record_open(path, 1, argv, error)) << error;
+    for (long i = 0; i < SCRIPT_COUNT_LIMIT + 1; ++i)
+        record_clock(5);
+    record_clock(7);
+    record_clock(9);
+    ASSERT_TRUE(record_close(true, error)) << error;
+    std::string text = contents(path);
+    EXPECT_EQ(text.substr(text.find('\n') + 1), "clock 5 x100000000\n"
+                                                "clock 5 +2 x3\n"
+                                                "close\n");
+    ScriptHost replay;
+    EXPECT_TRUE(replay.load_file(path, error)) << error;
+}
+
 TEST_F(RecordTest, TheRecordingNamesTheMachinesSettings) {
     std::string path = scratch("settings.script");
     char program[] = "veldar";
@@ -273,18 +298,94 @@ TEST_F(RecordTest, TheRecordingKeepsANewSettingOfTheMachine) {
               "arguments, and VELDAR_MOUSE=\"no\" VELDAR_TEST_NEW=\"Some Value\"\n");
 }
 
-TEST_F(RecordTest, ARecordingThatCannotBeWrittenIsSaidSo) {
+// A name that cannot take the recording is refused at once, without waiting on a FIFO.
+TEST_F(RecordTest, ARecordingThatCannotBeMadeIsRefusedAtOnce) {
+    std::string fifo = scratch("fifo.script");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0666), 0);
+    const struct {
+        std::string path;
+        std::string why;
+    } cases[] = {
+        {"/nonexistent/session.script", "No such file or directory"},
+        {"/dev/full", "Is a device, not a regular file"},
+        {fifo, "Is a FIFO, not a regular file"},
+        {test_output("record").string(), "Is a directory"},
+    };
+    char program[] = "veldar";
+    char* argv[] = {program};
+    for (const auto& c : cases) {
+        std::string error;
+        int status = 0;
+        EXPECT_FALSE(record_open(c.path, 1, argv, error, &status));
+        EXPECT_EQ(error, "the recording " + c.path + " cannot be made: " + c.why);
+        EXPECT_EQ(status, SCRIPT_OUTPUT_FAILED_STATUS);
+        EXPECT_FALSE(record_active());
+    }
+}
+
+// A recording that runs out of room is said so, and what stood under its name stays.
+TEST_F(RecordTest, ARecordingThatCannotBeWrittenLeavesWhatStoodThere) {
+    if (!in_own_process()) return;
+    std::string path = scratch("no_room.script");
+    std::ofstream(path) << "an older recording\n";
     char program[] = "veldar";
     char* argv[] = {program};
     std::string error;
-    EXPECT_FALSE(record_open("/nonexistent/session.script", 1, argv, error));
-    EXPECT_EQ(error, "the recording /nonexistent/session.script cannot be made: No such file or "
-                     "directory");
-    ASSERT_TRUE(record_open("/dev/full", 1, argv, error)) << error;
-    for (uint32_t t = 0; t < 10000; t += 7)
-        record_clock(t);
+    std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit room = {1000, 1000};
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &room), 0);
+    ASSERT_TRUE(record_open(path, 1, argv, error)) << error;
+    EXPECT_EQ(record_failure(), "");
+    // The clock moves on unevenly: each two values take a line.
+    for (uint32_t t = 0; t < 2000; ++t)
+        record_clock(t * t);
+    EXPECT_EQ(record_failure(), "the recording " + path + " cannot be written: File too large");
     EXPECT_FALSE(record_close(false, error));
-    EXPECT_EQ(error, "the recording /dev/full could not be written: No space left on device");
+    EXPECT_EQ(error, "the recording " + path + " could not be written: File too large");
+    EXPECT_EQ(contents(path), "an older recording\n");
+    for (const auto& entry : std::filesystem::directory_iterator(test_output("record")))
+        EXPECT_NE(entry.path().filename().string().rfind(".no_room", 0), 0u) << entry.path();
+}
+
+// A replay saves its screenshots as the screenshot key does: never over a file or through a link
+// of that name, but under the first free name, said so.
+TEST_F(RecordTest, AReplaysScreenshotTakesTheFirstFreeName) {
+    std::filesystem::path folder = test_output("record") / "shots";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "veldar-0001.png") << "the user's own\n";
+    std::filesystem::create_symlink("target.png", folder / "veldar-0002.png");
+    std::filesystem::path started = std::filesystem::current_path();
+    std::filesystem::current_path(folder);
+    use_script("# a session recorded in the window\nat 1 shot veldar-0001.png\nclose\n");
+    testing::internal::CaptureStderr();
+    int status = exit_status_of([] {
+        kbd_key_waiting();
+        kbd_key_waiting();
+    });
+    std::string said = testing::internal::GetCapturedStderr();
+    std::filesystem::current_path(started);
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(said, "veldar: test script line 2: \"veldar-0001.png\" is there already; the "
+                    "picture is saved as veldar-0003.png\n");
+    EXPECT_EQ(contents((folder / "veldar-0001.png").string()), "the user's own\n");
+    EXPECT_FALSE(std::filesystem::exists(folder / "target.png"));
+    EXPECT_TRUE(std::filesystem::is_regular_file(folder / "veldar-0003.png"));
+}
+
+// A picture asked for after the recording's last input and clock value is taken at its end, even
+// when the program reads the clock before it looks at its input again.
+TEST_F(RecordTest, AShotAfterTheRecordingsEndIsTakenAtTheEnd) {
+    std::string shot = scratch("end.png");
+    use_script("# a session recorded in the window\nclock 5 x2\nshot " + shot + "\nclose\n");
+    testing::internal::CaptureStderr();
+    int status = exit_status_of([] {
+        for (int i = 0; i < 3; ++i)
+            clock_centiseconds();
+    });
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(std::filesystem::is_regular_file(shot));
 }
 
 TEST_F(RecordTest, RecordingIsForTheWindow) {
@@ -388,20 +489,29 @@ TEST_F(RecordTest, EachLineIsWrittenWholeAsItHappens) {
     char* argv[] = {program};
     std::string error;
     ASSERT_TRUE(record_open(path, 1, argv, error)) << error;
+    // Into a file beside it, put in place at the end.
+    std::string temp;
+    for (const auto& entry : std::filesystem::directory_iterator(test_output("record")))
+        if (entry.path().filename().string().rfind(".as_it_happens.script.", 0) == 0)
+            temp = entry.path().string();
+    ASSERT_NE(temp, "");
     const std::string first = "# a session recorded in the window, to be replayed with no "
                               "arguments\n";
-    EXPECT_EQ(contents(path), first);
+    EXPECT_EQ(contents(temp), first);
     record_clock(100);
     record_clock(100);
     record_poll();
     record_key(0x1C0D);
-    EXPECT_EQ(contents(path), first + "clock 100 x2\nat 1 key 1c0d\n");
+    EXPECT_EQ(contents(temp), first + "clock 100 x2\nat 1 key 1c0d\n");
     record_poll();
     record_place(10, 20);
     record_buttons(1);
-    EXPECT_EQ(contents(path),
-              first + "clock 100 x2\nat 1 key 1c0d\nat 2 mouse 10 20\nat 2 press left\n");
+    const std::string played =
+        first + "clock 100 x2\nat 1 key 1c0d\nat 2 mouse 10 20\nat 2 press left\n";
+    EXPECT_EQ(contents(temp), played);
     ASSERT_TRUE(record_close(false, error)) << error;
+    EXPECT_EQ(contents(path), played);
+    EXPECT_FALSE(std::filesystem::exists(temp));
 }
 
 // One program at a time writes a recording; the second is refused and leaves the file alone.

@@ -3,10 +3,15 @@
 #include "input/keyboard.h"
 #include "input/mouse.h"
 #include "input/wait.h"
+#include "own_process.h"
 #include "pc/pc.h"
 #include "pc/quote.h"
 #include "test_paths.h"
 
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -233,7 +238,7 @@ TEST_F(ScriptTest, AnOutputThatCannotBeWrittenFailsTheRun) {
         const char* command;
         const char* why;
     } cases[] = {
-        {"text /dev/full", "\"/dev/full\" cannot be written: No space left on device"},
+        {"text /dev/full", "\"/dev/full\" cannot be written: Is a device, not a regular file"},
         {"text /nonexistent/t.txt",
          "\"/nonexistent/t.txt\" cannot be written: No such file or directory"},
         {"shot /nonexistent/s.png",
@@ -257,6 +262,110 @@ TEST_F(ScriptTest, AnOutputThatCannotBeWrittenFailsTheRun) {
         EXPECT_EQ(host.finish(0), SCRIPT_OUTPUT_FAILED_STATUS) << c.command;
         EXPECT_EQ(testing::internal::GetCapturedStderr(), expected);
     }
+}
+
+// An output is made beside its name and renamed into place: what stood there is replaced whole,
+// a link by the file itself, and what is not a file (a FIFO, a device, a folder) is refused at
+// once, without waiting for a reader.
+TEST_F(ScriptTest, AnOutputReplacesAFileOrALinkWholeAndRefusesTheRest) {
+    std::filesystem::path folder = test_output("script_host") / "replace";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder / "folder.txt");
+    auto write = [](const std::filesystem::path& path, const std::string& text) {
+        std::ofstream(path) << text;
+    };
+    write(folder / "kept.txt", "what the user made\n");
+    write(folder / "old.txt", "an older text\n");
+    std::filesystem::create_symlink("kept.txt", folder / "link.txt");
+    ASSERT_EQ(::mkfifo((folder / "fifo.png").c_str(), 0666), 0);
+    const struct {
+        std::string command;
+        const char* why; // nullptr when it is written
+    } cases[] = {
+        {"text " + (folder / "old.txt").string(), nullptr},
+        {"text " + (folder / "link.txt").string(), nullptr},
+        {"shot " + (folder / "fifo.png").string(), "Is a FIFO, not a regular file"},
+        {"text " + (folder / "folder.txt").string(), "Is a directory"},
+        {"shot /dev/null", "Is a device, not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.command);
+        std::string name = c.command.substr(5);
+        use_script("key a\n" + c.command + "\n");
+        testing::internal::CaptureStderr();
+        dos_puts("hello");
+        kbd_read();
+        int status = host.finish(0);
+        std::string said = testing::internal::GetCapturedStderr();
+        if (c.why) {
+            EXPECT_EQ(status, SCRIPT_OUTPUT_FAILED_STATUS);
+            EXPECT_EQ(said, "veldar: test script line 2: " + pc_quote(name) +
+                                " cannot be written: " + c.why + "\n");
+        } else {
+            EXPECT_EQ(status, 0) << said;
+            EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(name)));
+            std::ifstream in(name);
+            std::string line;
+            std::getline(in, line);
+            EXPECT_EQ(line.rfind("hello", 0), 0u) << line;
+        }
+    }
+    std::ifstream in(folder / "kept.txt");
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, "what the user made");
+    EXPECT_EQ(std::filesystem::status(folder / "fifo.png").type(),
+              std::filesystem::file_type::fifo);
+    // No temporary file is left beside them.
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        EXPECT_NE(entry.path().filename().string()[0], '.') << entry.path();
+}
+
+// A picture that fails as it is written, here for want of room, leaves the file it would have
+// replaced as it was, says why in the system's words, and leaves nothing else.
+TEST_F(ScriptTest, APictureThatFailsLeavesTheFileItWouldReplace) {
+    if (!in_own_process()) return;
+    std::filesystem::path folder = test_output("script_host") / "no_room";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    std::string kept = (folder / "keep.png").string();
+    std::ofstream(kept) << "the user's picture\n";
+    std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit room = {500, 500};
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &room), 0);
+    use_script("key a\nshot " + kept + "\n");
+    testing::internal::CaptureStderr();
+    kbd_read();
+    EXPECT_EQ(host.finish(0), SCRIPT_OUTPUT_FAILED_STATUS);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "veldar: test script line 2: " + pc_quote(kept) +
+                  " cannot be written: File too large\n");
+    std::ifstream in(kept);
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(line, "the user's picture");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder),
+                            std::filesystem::directory_iterator()),
+              1);
+}
+
+// A text screen is asked for only where there is one: at a graphics screen the script is wrong.
+TEST_F(ScriptTest, ATextAtAGraphicsScreenIsRefused) {
+    std::string name = scratch("graphics.txt");
+    use_script("key a\ntext " + name + "\n");
+    PcRegs regs;
+    regs.ax = 0x0010;
+    pc_int(0x10, regs);
+    testing::internal::CaptureStderr();
+    int status = exit_status_of([] {
+        kbd_read();
+        kbd_read();
+    });
+    EXPECT_EQ(status, SCRIPT_REFUSED_STATUS);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "veldar: test script line 2: " + pc_quote(name) +
+                  " cannot be written: the screen shows graphics, not text\n");
+    EXPECT_FALSE(std::filesystem::exists(name));
 }
 
 TEST_F(ScriptTest, AScriptThatIsNotAReadableFileIsRefused) {

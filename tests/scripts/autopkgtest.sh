@@ -25,7 +25,8 @@ installed_before=$(dpkg-query -W -f='${Status}' veldar 2>/dev/null || true)
 # Another apt on the machine holds its lock for a while, rather than failing this run.
 printf 'DPkg::Lock::Timeout "600";\n' >"$out/apt.conf"
 status=0
-APT_CONFIG=$out/apt.conf autopkgtest "$(echo "$out"/src/veldar_*.deb)" "$out"/src/veldar-*/ \
+debs=("$out"/src/veldar_*_*.deb)
+APT_CONFIG=$out/apt.conf autopkgtest "${debs[0]}" "$out"/src/veldar-*/ \
   --output-dir "$out/results" -- null >"$out/autopkgtest.log" 2>&1 || status=$?
 [[ $installed_before == *"install ok installed"* ]] ||
   apt-get purge -y -qq veldar >"$out/purge.log" 2>&1 || true

@@ -16,7 +16,9 @@ out=$(test_output debian_package)
 need_tools git dpkg-buildpackage dpkg-source dh lintian appstreamcli desktop-file-validate man
 
 debian_build "$out"
-deb=$(echo "$out"/src/veldar_*.deb)
+# A pattern that matches nothing stays as it is written, and is no file.
+debs=("$out"/src/veldar_*_*.deb)
+deb=${debs[0]}
 grep -qE '^100% tests passed, 0 tests failed out of [0-9]+' "$out/build.log" ||
   fail "the package's build ran no unit tests"
 

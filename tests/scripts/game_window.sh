@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# A game in the real window under Xvfb while the computer thinks without end (the virtual clock
-# stands still, so no depth ever uses up the budget): the table stays on the screen, is drawn
+# A game in the real window under Xvfb while the computer thinks for minutes (the virtual clock
+# hardly moves, so its search runs to its deepest depth): the table stays on the screen, is drawn
 # again when the window changes size, and closing the window ends the program at once.
 set -euo pipefail
 # shellcheck source=lib/common.sh
@@ -15,8 +15,8 @@ need_tools Xvfb xdotool /usr/bin/import /usr/bin/convert
 
 xvfb_start 1600x1200x24
 
-# The computer opens, and its first choice never ends.
-VELDAR_CLOCK=12:00:00.00 VELDAR_CLOCK_STEP=0 timeout -k 5 60 "$demo" C K >"$work/out" 2>"$work/err" &
+# The computer opens, and its first choice takes minutes.
+VELDAR_CLOCK=12:00:00.00 VELDAR_CLOCK_STEP=1 timeout -k 5 60 "$demo" C K >"$work/out" 2>"$work/err" &
 app=$!
 window_find
 

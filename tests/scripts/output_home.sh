@@ -10,7 +10,12 @@ mkdir "$out/empty"
 status=0
 (cd "$out/empty" && VELDAR_TEST_OUTPUT='' "$build/tests/veldar_tests" --gtest_brief=1 \
   >"$out/tests.log" 2>&1) || status=$?
-[ "$status" -eq 0 ] || fail "the cases failed: $(tail -20 "$out/tests.log")"
+if [ "$status" -ne 0 ]; then
+  # The cases that failed by name; the end of the output when none is named (a crash).
+  failed=$(grep -E '^\[  FAILED  \] [A-Za-z]' "$out/tests.log" | sort -u | head -20 || true)
+  fail "the cases ended with status $status, run from an empty folder (all they said is in \
+$out/tests.log): ${failed:-$(tail -20 "$out/tests.log")}"
+fi
 left=$(ls -A "$out/empty")
 [ -z "$left" ] || fail "the cases wrote into the folder they ran in: $left"
 [ -d "$build/test-output/games" ] ||

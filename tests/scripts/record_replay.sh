@@ -107,21 +107,37 @@ status=0
 [ "$status" -eq 0 ] || fail "the replay ended with status $status"
 cmp -s "$out/window/veldar-0001.png" "$out/replay/veldar-0001.png" ||
     fail "the replay's picture differs from the window's"
-# A recording that cannot be made stops the machine before the window opens; one that cannot be
-# written whole is said so as the window closes, with status 4.
-status=0
-VELDAR_RECORD=$work/no/such.script timeout -k 5 30 "$demo" >"$work/out" 2>"$work/err" || status=$?
-[ "$status" -eq 2 ] || fail "a recording into no folder ended with status $status"
-[ "$(cat "$work/err")" = "veldar: the recording $work/no/such.script cannot be made: No such file or directory" ] ||
-    fail "a recording into no folder said $(cat "$work/err")"
-VELDAR_RECORD=/dev/full timeout -k 5 60 "$demo" >"$work/out" 2>"$work/err" &
+# A recording that cannot be made stops the machine before the window opens, with status 4: no
+# folder, or a name that is not a file (a device is never opened).
+for case in "$work/no/such.script:No such file or directory" \
+    "/dev/full:Is a device, not a regular file"; do
+    status=0
+    VELDAR_RECORD=${case%%:*} timeout -k 5 30 "$demo" >"$work/out" 2>"$work/err" || status=$?
+    [ "$status" -eq 4 ] || fail "a recording into ${case%%:*} ended with status $status"
+    [ "$(cat "$work/err")" = "veldar: the recording ${case%%:*} cannot be made: ${case#*:}" ] ||
+        fail "a recording into ${case%%:*} said $(cat "$work/err")"
+done
+# One that cannot be written whole (here a file may grow to 1 KB only) is said so in the title at
+# the first write that fails, and again as the window closes, with status 4; the file that stood
+# there stays as it was.
+echo "an older recording" >"$work/full.script"
+(trap '' XFSZ && ulimit -f 1 && VELDAR_RECORD=$work/full.script exec timeout -k 5 60 "$demo") \
+    >"$work/out" 2>"$work/err" &
 app=$!
-window_find "no window appeared for the recording into /dev/full"
-sleep 1
+window_find "no window appeared for the recording that runs out of room"
+want="Nine Men's Morris: the recording $work/full.script cannot be written: File too large"
+for step in $(seq 200); do
+    xdotool mousemove --window "$wid" $((100 + step % 2 * 300)) $((100 + step % 3 * 100))
+    title=$(xdotool getwindowname "$wid")
+    [ "$title" = "$want" ] && break
+    sleep 0.05
+done
+[ "$title" = "$want" ] || fail "with no room for the recording, the title says \"$title\""
 window_close
-[ "$status" -eq 4 ] || fail "the recording into /dev/full ended with status $status"
-[ "$(cat "$work/err")" = "veldar: the recording /dev/full could not be written: No space left on device" ] ||
-    fail "the recording into /dev/full said $(cat "$work/err")"
+[ "$status" -eq 4 ] || fail "the recording with no room ended with status $status"
+[ "$(cat "$work/err")" = "veldar: the recording $work/full.script could not be written: File too large" ] ||
+    fail "the recording with no room said $(cat "$work/err")"
+[ "$(cat "$work/full.script")" = "an older recording" ] || fail "the older recording was lost"
 
 # A recording broken by hand is refused before the program starts, naming its line.
 refused() {

@@ -30,16 +30,15 @@ grep -q '^click at row 175 col 321$' stdout.txt || fail "standard output lacks t
 [ "$(png_size bands.png)" = 640x350 ] || fail "bands.png is $(png_size bands.png), not 640x350"
 [ "$(png_size console.png)" = 640x350 ] || fail "console.png is $(png_size console.png)"
 
-# A clock step of 0 or 1 given on purpose is used, with one line that warns of the deep search.
-for step in 0 1; do
-  status=0
-  VELDAR_CLOCK_STEP=$step VELDAR_SCRIPT=demo.script "$build/tests/pc_demo" > /dev/null \
-    2> step.err || status=$?
-  [ "$status" -eq 0 ] || fail "step $step: exit status $status, stderr: $(cat step.err)"
-  [ "$(cat step.err)" = "veldar: VELDAR_CLOCK_STEP=$step: the virtual clock $( [ "$step" = 0 ] &&
-    echo stands still || echo hardly moves) while the computer thinks, so its search runs deep, \
-to depth 20, and a move may take many minutes" ] || fail "step $step: stderr: $(cat step.err)"
-done
+# A clock step of 1 given on purpose is used, with one line that warns of the deep search; one of
+# 0 or of a whole minute, which could pace nothing, is refused before the program starts.
+status=0
+VELDAR_CLOCK_STEP=1 VELDAR_SCRIPT=demo.script "$build/tests/pc_demo" > /dev/null 2> step.err ||
+  status=$?
+[ "$status" -eq 0 ] || fail "step 1: exit status $status, stderr: $(cat step.err)"
+[ "$(cat step.err)" = "veldar: VELDAR_CLOCK_STEP=1: the virtual clock hardly moves while the \
+computer thinks, so its search runs deep, to depth 20, and a move may take many minutes" ] ||
+  fail "step 1: stderr: $(cat step.err)"
 VELDAR_CLOCK_STEP=2 VELDAR_SCRIPT=demo.script "$build/tests/pc_demo" > /dev/null 2> step.err
 [ ! -s step.err ] || fail "step 2: stderr: $(cat step.err)"
 
@@ -93,19 +92,19 @@ mkfifo pipe.script
 printf 'key x\njump\n' > pipe.script &
 expect 2 pipe.script 'veldar: pipe.script line 2: "jump": unknown command' "$hello" "$demo"
 wait
-# A text or a picture that cannot be written fails the run.
+# A text or a picture that cannot be written fails the run; a device is not even opened.
 expect 4 'text /dev/full\nkey x\n' \
-  'veldar: case.script line 1: "/dev/full" cannot be written: No space left on device' \
+  'veldar: case.script line 1: "/dev/full" cannot be written: Is a device, not a regular file' \
   "$hello" "$demo"
 expect 4 'key x\nshot no/such.png\n' \
   'veldar: case.script line 2: "no/such.png" cannot be written: No such file or directory' "$hello" \
   "$demo"
-# A failed picture removes no more than a broken file of its own: not a link, nor a device.
+# A picture replaces a link of its name, never what the link points to.
 ln -s /dev/full full.link
-expect 4 'key x\nshot full.link\n' \
-  'veldar: case.script line 2: "full.link" cannot be written: No space left on device' "$hello" \
+expect 3 'key x\nshot full.link\n' \
+  'veldar: case.script: the script has ended and the program is waiting for the mouse' "$hello" \
   "$demo"
-[ -L full.link ] || fail "the failed shot removed full.link"
+[ -f full.link ] && [ ! -L full.link ] || fail "the shot did not replace the link full.link"
 # A text or a picture that fails in a file of its own leaves no broken file behind: here no file
 # may grow at all.
 for command in 'text limit.txt' 'shot limit.png'; do

@@ -4,8 +4,12 @@
 
 #include "game_player.h"
 #include "gfx/gfx.h"
+#include "human/human.h"
+#include "input/keyboard.h"
 #include "input/mouse.h"
 #include "input/pointer.h"
+#include "pc/key_table.h"
+#include "pc/video.h"
 #include "program/entry.h"
 #include "program/game.h"
 #include "table/colours.h"
@@ -14,6 +18,7 @@
 #include "table/sprites.h"
 
 #include "position_fixture.h"
+#include "table_start.h"
 
 #include <gtest/gtest.h>
 
@@ -26,22 +31,8 @@ class GameTest : public ::testing::Test {
     void TearDown() override { pc_set_host(nullptr); }
 
     void start(const char* adapters, VideoMode mode, bool mouse) {
-        PcSettings s;
-        ASSERT_TRUE(pc_settings_adapters(adapters, s)) << adapters;
-        s.mouse = mouse;
-        s.virtual_clock = true;
-        pc_power_on(s);
-        pc_set_host(&host);
         host.keyboard = !mouse;
-        inverse_mono = 0;
-        game_setup_display(mode, 0);
-        table_setup(0);
-        // The pieces' pictures are kept while the board keeps its width, and modes 16 and 6
-        // share it: a run of the program has one mode, a run of the tests several.
-        sprite_build_images();
-        human_cursor = 0;
-        human_pointer_row = 100;
-        human_pointer_col = 100;
+        table_start(adapters, mode, mouse, host);
         score_human = score_computer = 0;
     }
 

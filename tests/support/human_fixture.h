@@ -22,6 +22,7 @@
 #include "golden.h"
 #include "position_fixture.h"
 #include "stack_size.h"
+#include "table_start.h"
 #include "test_paths.h"
 
 #include <gtest/gtest.h>
@@ -88,22 +89,7 @@ class HumanTest : public ::testing::Test {
     // The machine as the program entry leaves it before a game: mode, colours, mouse, pointer
     // style and the table.
     void start(const char* adapters, VideoMode mode, bool mouse) {
-        PcSettings s;
-        ASSERT_TRUE(pc_settings_adapters(adapters, s)) << adapters;
-        s.mouse = mouse;
-        s.virtual_clock = true;
-        pc_power_on(s);
-        pc_set_host(&host);
-        inverse_mono = 0;
-        pointer_shown = 0; // the screen the pointer was drawn on is gone
-        game_setup_display(mode, 0);
-        table_setup(0);
-        // The piece images are kept while the board's width stays the same, and modes 16 and 6
-        // share a width: a run that changes mode builds them afresh.
-        sprite_build_images();
-        human_cursor = 0;
-        human_pointer_row = 100;
-        human_pointer_col = 100;
+        table_start(adapters, mode, mouse, host);
     }
 
     // Runs a part of the turn under the script; every line must be used and every check

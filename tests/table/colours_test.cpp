@@ -1,50 +1,65 @@
 // Every colour role of every set: the 16-colour set, the default two-colour and Hercules set and
-// the inverse set, each role by its own value.
+// the inverse set, each role by its own value, as the table of colour roles gives them; and the
+// dark grey border of the 16-colour modes.
 #include "table_fixture.h"
 
+#include "pc/video.h"
 #include "table/colours.h"
 
 namespace {
 
 class TableColoursTest : public TableTest {};
 
-// In the order of ColourScheme.
-const char* const ROLE_NAMES[14] = {
-    "board_fill",       "board_lines",      "point_hole_edge",     "point_hole_fill",
-    "board_frame",      "point_mark",       "computer_piece_fill", "computer_piece_edge",
-    "human_piece_fill", "human_piece_edge", "panel_text",          "announce_text",
-    "frame_lines",      "background",
+enum Set { SIXTEEN, DEFAULT, INVERSE };
+
+// One role: its name, where it is kept, and its value in the 16-colour, default and inverse
+// sets.
+struct Role {
+    const char* name;
+    int16_t ColourScheme::*field;
+    int16_t values[3];
 };
-const int16_t SIXTEEN_COLOURS[14] = {2, 15, 15, 0, 2, 14, 1, 15, 4, 15, 15, 15, 15, 8};
-const int16_t DEFAULT_SET[14] = {0, 1, 1, 0, 0, 1, 0, 1, 1, 0, 1, 1, 1, 0};
-const int16_t INVERSE_SET[14] = {1, 0, 0, 1, 1, 0, 1, 0, 0, 1, 0, 0, 0, 1};
+
+const Role ROLES[] = {
+    {"board_fill", &ColourScheme::board_fill, {2, 0, 1}},
+    {"board_lines", &ColourScheme::board_lines, {15, 1, 0}},
+    {"point_hole_edge", &ColourScheme::point_hole_edge, {15, 1, 0}},
+    {"point_hole_fill", &ColourScheme::point_hole_fill, {0, 0, 1}},
+    {"board_frame", &ColourScheme::board_frame, {2, 0, 1}},
+    {"point_mark", &ColourScheme::point_mark, {14, 1, 0}},
+    {"computer_piece_fill", &ColourScheme::computer_piece_fill, {1, 0, 1}},
+    {"computer_piece_edge", &ColourScheme::computer_piece_edge, {15, 1, 0}},
+    {"human_piece_fill", &ColourScheme::human_piece_fill, {4, 1, 0}},
+    {"human_piece_edge", &ColourScheme::human_piece_edge, {15, 0, 1}},
+    {"panel_text", &ColourScheme::panel_text, {15, 1, 0}},
+    {"announce_text", &ColourScheme::announce_text, {15, 1, 0}},
+    {"frame_lines", &ColourScheme::frame_lines, {15, 1, 0}},
+    {"background", &ColourScheme::background, {8, 0, 1}},
+};
+static_assert(sizeof ROLES / sizeof ROLES[0] == sizeof(ColourScheme) / sizeof(int16_t),
+              "every role of ColourScheme has its row");
 
 TEST_F(TableColoursTest, EveryRoleOfEverySet) {
     const struct {
         const char* adapters;
         VideoMode mode;
         int16_t inverse;
-        const int16_t* roles;
+        Set set;
     } cases[] = {
-        {"vga", 16, 0, SIXTEEN_COLOURS}, {"vga", 18, 0, SIXTEEN_COLOURS},
-        {"ega", 16, 1, SIXTEEN_COLOURS}, {"cga", 6, 0, DEFAULT_SET},
-        {"vga", 6, 1, INVERSE_SET},      {"hercules", 0, 0, DEFAULT_SET},
-        {"hercules", 0, 1, DEFAULT_SET},
+        {"vga", 16, 0, SIXTEEN},     {"vga", 18, 0, SIXTEEN}, {"ega", 16, 1, SIXTEEN},
+        {"cga", 6, 0, DEFAULT},      {"vga", 6, 1, INVERSE},  {"hercules", 0, 0, DEFAULT},
+        {"hercules", 0, 1, DEFAULT},
     };
-    static_assert(sizeof(ColourScheme) == sizeof(SIXTEEN_COLOURS));
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message()
                      << c.adapters << " mode " << c.mode << " inverse " << c.inverse);
         start(c.adapters, c.mode, c.inverse);
-        const ColourScheme& s = colour_scheme;
-        const int16_t got[14] = {
-            s.board_fill,       s.board_lines,      s.point_hole_edge,     s.point_hole_fill,
-            s.board_frame,      s.point_mark,       s.computer_piece_fill, s.computer_piece_edge,
-            s.human_piece_fill, s.human_piece_edge, s.panel_text,          s.announce_text,
-            s.frame_lines,      s.background,
-        };
-        for (int i = 0; i < 14; ++i)
-            EXPECT_EQ(got[i], c.roles[i]) << ROLE_NAMES[i];
+        for (const Role& role : ROLES)
+            EXPECT_EQ(colour_scheme.*role.field, role.values[c.set]) << role.name;
+        // Register value 56 in the default palette: the dark grey of colour 8.
+        PcPicture picture;
+        video_picture(picture, false);
+        EXPECT_EQ(picture.border & 0xFFFFFF, c.set == SIXTEEN ? 0x555555u : 0u);
     }
 }
 

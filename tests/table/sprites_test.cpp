@@ -2,12 +2,18 @@
 // vanishes while it moves, and a table that erases back to the empty board.
 #include "table_fixture.h"
 
+#include "input/clock.h"
+#include "machine_fixture.h"
+#include "script/script_host.h"
+
 #include "gfx/gfx.h"
 #include "pc/video.h"
 #include "table/layout.h"
 #include "table/sprites.h"
 
+#include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -149,6 +155,44 @@ TEST_F(TableSpritesTest, SlideStepsGrowWithTheDistance) {
         EXPECT_FALSE(watch.vanished) << c.dr << " " << c.dc;
         EXPECT_EQ(s->row, row);
         EXPECT_EQ(s->col, col);
+    }
+}
+
+// Every clock step that the settings allow paces a slide and the waits to their end, within the
+// scripted run's bound on reads of the clock; 0 and 6000, which leave the seconds and hundredths
+// that the slide and the waits watch standing still, are refused.
+TEST_F(TableSpritesTest, EveryAllowedClockStepEndsASlideAndAWait) {
+    const struct {
+        const char* step;
+        bool allowed;
+    } cases[] = {{"0", false},   {"1", true},    {"2", true},    {"25", true},
+                 {"3000", true}, {"5999", true}, {"6000", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("VELDAR_CLOCK_STEP=") + c.step);
+        ::setenv("VELDAR_CLOCK_STEP", c.step, 1);
+        PcSettings settings;
+        std::string error;
+        bool allowed = pc_settings_from_env(settings, error);
+        ::unsetenv("VELDAR_CLOCK_STEP");
+        EXPECT_EQ(allowed, c.allowed) << error;
+        if (!allowed) continue;
+        table_in("vga", 16);
+        pc_settings.clock_step = settings.clock_step;
+        ScriptHost script;
+        ASSERT_TRUE(script.load_text("", "no input", error)) << error;
+        pc_set_host(&script);
+        table_add_piece(SIDE_HUMAN, POINT_IN_HAND);
+        Sprite* s = hand_stacks[SIDE_HUMAN];
+        auto row = static_cast<int16_t>(s->row - 150), col = static_cast<int16_t>(s->col - 200);
+        int status = exit_status_of([&] {
+            sprite_slide(row, col, SIDE_HUMAN, s);
+            clock_wait(50);
+            clock_wait(100);
+        });
+        EXPECT_EQ(status, -1) << "the run ended with status " << status;
+        EXPECT_EQ(s->row, row);
+        EXPECT_EQ(s->col, col);
+        pc_set_host(nullptr);
     }
 }
 

@@ -1,11 +1,13 @@
 #include "window/window_host.h"
 
 #include "gfx/gfx.h"
+#include "input/clock.h"
 #include "input/keyboard.h"
 #include "input/mouse.h"
 #include "script/png_write.h"
 #include "script/record.h"
 #include "script/script_host.h"
+#include "test_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -180,6 +182,53 @@ TEST(WindowHostRest, InputNotTakenLetsTheRestLastToTheNextTick) {
         EXPECT_EQ(shared.input.waiting.size(), 2u)
             << c.what << ": the mouse input is still waiting";
     }
+}
+
+// A program that reads the clock on and on without a look at its input is stopped in the window
+// as in a scripted run, at the same read, and the recording of it replays to that very read.
+TEST(WindowHostClock, AProgramThatOnlyReadsTheClockIsStoppedAtTheBound) {
+    std::filesystem::path dir = test_output("window_host");
+    std::filesystem::create_directories(dir);
+    std::string path = (dir / "reads.script").string();
+    char program[] = "veldar";
+    char* argv[] = {program, nullptr};
+    std::string error;
+    ASSERT_TRUE(record_open(path, 1, argv, error)) << error;
+    PcSettings settings;
+    settings.virtual_clock = true;
+    settings.clock_step = 6;
+    pc_power_on(settings);
+    WindowShared shared;
+    WindowHost host(shared);
+    pc_set_host(&host);
+    static long reads;
+    auto read_on = [](int, char**) {
+        kbd_key_waiting();
+        for (reads = 0; reads <= 2 * SCRIPT_THINK_READS; ++reads)
+            clock_centiseconds();
+        return 0;
+    };
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(pc_run_program(read_on, 1, argv), SCRIPT_ENDED_STATUS);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "veldar: the clock has been read 100000 times since the program last looked at the "
+              "keyboard or the mouse\n");
+    EXPECT_EQ(reads, SCRIPT_THINK_READS);
+    pc_set_host(nullptr);
+    ASSERT_TRUE(record_close(false, error)) << error;
+
+    pc_power_on(settings);
+    ScriptHost replay;
+    ASSERT_TRUE(replay.load_file(path, error)) << error;
+    pc_set_host(&replay);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(replay.finish(pc_run_program(read_on, 1, argv)), SCRIPT_ENDED_STATUS);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "veldar: " + path +
+                  ": the script has ended, and the clock has been read 100000 "
+                  "times since the program last looked at the keyboard or the mouse\n");
+    EXPECT_EQ(reads, SCRIPT_THINK_READS);
+    pc_set_host(nullptr);
 }
 
 // The screenshot key takes the first name that is not there in any form: a link, even one that

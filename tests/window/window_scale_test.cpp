@@ -17,7 +17,7 @@ std::vector<int> lines_shown(int source, int target) {
                                 taps = window_scale_taps(source, target);
     std::vector<uint32_t> shown(target);
     // The axis as a picture one pixel wide: each target row reads one column.
-    window_scale_area(picture.data(), 1, one, taps, shown.data(), 1, 0, 1, 0, target);
+    window_scale_area(picture.data(), 1, one, taps, shown.data(), 1, {0, 1, 0, target});
     std::vector<int> levels(target);
     for (int t = 0; t < target; ++t)
         levels[t] = static_cast<int>(shown[t] & 0xFF);
@@ -52,7 +52,7 @@ TEST(WindowScale, BlendsEachChannelAcrossAndDown) {
     const uint32_t picture[] = {0x000000, 0xFF0000, 0x00FF00, 0x0000FF};
     std::vector<WindowScaleTap> taps = window_scale_taps(2, 3);
     uint32_t shown[9] = {};
-    window_scale_area(picture, 2, taps, taps, shown, 3, 0, 3, 0, 3);
+    window_scale_area(picture, 2, taps, taps, shown, 3, {0, 3, 0, 3});
     const uint32_t expected[9] = {0xFF000000, 0xFF7F0000, 0xFFFF0000, 0xFF007F00, 0xFF3F3F3F,
                                   0xFF7F007F, 0xFF00FF00, 0xFF007F7F, 0xFF0000FF};
     for (int i = 0; i < 9; ++i)

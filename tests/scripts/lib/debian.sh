@@ -19,5 +19,6 @@ debian_build() {
     fail "no source package: $(tail -20 "$out/source.log")"
   (cd "$src" && DEB_BUILD_OPTIONS="parallel=4 $options" dpkg-buildpackage -us -uc -b \
     >"$out/build.log" 2>&1) || fail "dpkg-buildpackage failed: $(tail -30 "$out/build.log")"
-  [ -f "$(echo "$out"/src/veldar_*.deb)" ] || fail "no veldar_*.deb was built"
+  local debs=("$out"/src/veldar_*_*.deb)
+  [ -f "${debs[0]}" ] || fail "no veldar_*.deb was built"
 }

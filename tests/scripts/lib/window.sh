@@ -61,3 +61,27 @@ window_close() {
   wait "$app" || status=$?
   app=""
 }
+
+# window_colour ROW COL: the colour, as RRGGBB, that window $wid shows at that pixel of a 640 x 350
+# picture: the 4:3 monitor in the middle of the window, a border of 1/32 on each side.
+window_colour() {
+  # shellcheck disable=SC2034 # the geometry's other fields are set too
+  local WIDTH HEIGHT X Y SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$wid")"
+  local mon_w=$((WIDTH < HEIGHT * 4 / 3 ? WIDTH : HEIGHT * 4 / 3))
+  local mon_h=$((mon_w * 3 / 4))
+  local left=$(((WIDTH - mon_w) / 2 + mon_w / 32)) top=$(((HEIGHT - mon_h) / 2 + mon_h / 32))
+  local x=$((left + (mon_w - mon_w / 16) * $2 / 640 + 1)) y=$((top + (mon_h - mon_h / 16) * $1 / 350 + 1))
+  /usr/bin/import -window "$wid" "$work/colour.png"
+  /usr/bin/convert "$work/colour.png" -depth 8 -format "%[hex:p{$x,$y}]" info:
+}
+
+# window_until_colour ROW COL RRGGBB MESSAGE: waits up to 30 s for window_colour to give it.
+window_until_colour() {
+  local _
+  for _ in $(seq 150); do
+    [ "$(window_colour "$1" "$2")" = "$3" ] && return
+    sleep 0.2
+  done
+  fail "$4"
+}
