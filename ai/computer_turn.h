@@ -14,5 +14,8 @@ constexpr int32_t AI_TIME_BUDGET = 25; // hundredths: no deeper search is begun 
 GameResult ai_computer_turn();
 // For a placement *from is POINT_IN_HAND.
 void ai_choose_move(Point* from, Point* to);
+// The human piece to take after a row, one that is not itself in a row of three, by the same
+// deepening under the budget.
+void ai_choose_capture(Point* victim);
 // row: the row of three just completed, as board_apply_move returned it.
 GameResult ai_computer_capture(int16_t row);

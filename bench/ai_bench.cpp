@@ -1,7 +1,9 @@
-// Speed of the computer's search: time per depth and nodes per second of each root from a fixed
-// set of positions, the depth that the game's iterative deepening reaches in its budget of 25
-// hundredths of a second on this machine, and at that depth how many times faster the search
-// is than it was before it worked on bit masks, the two run side by side on the same position.
+// Speed of the computer's search: time per depth, nodes per second and time per node of each
+// root from a fixed set of positions, the depth that the game's iterative deepening reaches in
+// its budget of 25 hundredths of a second on this machine, and at that depth how many times
+// faster the search is than it was before it worked on bit masks, and than its plain code where
+// this processor runs the copy for x86-64-v3, each pair run side by side on the same position.
+// Only the game's own roots are timed, the noise seeded before the clock starts.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -11,6 +13,7 @@
 
 #include "ai/search.h"
 #include "ai/search_count.h"
+#include "ai/search_v3.h"
 #include "bench/ai_search_before.h"
 #include "board/board.h"
 #include "board/board_text.h"
@@ -70,23 +73,35 @@ void bench_count(BenchRoot root, int16_t depth) {
         ai_count_root_capture(&to, depth);
 }
 
-// The search as it was before, with the same out values; returns the next number of the noise.
+// Which code answers: the search as it was before, the game's roots in their plain code, or the
+// game's roots as the game runs them on this processor (the copy for x86-64-v3 where it can).
+enum BenchCode { CODE_BEFORE, CODE_PLAIN, CODE_GAME };
+
+// The move, the next number of the noise afterwards and the time of the search alone.
 struct BenchAnswer {
     Point from = NO_POINT, to = NO_POINT;
     int next_noise = 0;
-    bool operator==(const BenchAnswer&) const = default;
+    double seconds = 0;
+    bool same(const BenchAnswer& o) const {
+        return from == o.from && to == o.to && next_noise == o.next_noise;
+    }
 };
 
-BenchAnswer bench_answer(BenchRoot root, int16_t depth, bool before) {
+BenchAnswer bench_answer(BenchRoot root, int16_t depth, BenchCode code) {
     BenchAnswer a;
-    srand(1);
+    const bool before = code == CODE_BEFORE;
+    ai_search_v3 = code == CODE_GAME;
+    srand(1); // the noise of a fresh run, seeded outside the timed region
+    auto start = std::chrono::steady_clock::now();
     if (root == ROOT_PLACE)
         (before ? bench_before_root_place : ai_root_place)(&a.to, depth);
     else if (root == ROOT_MOVE)
         (before ? bench_before_root_move : ai_root_move)(&a.from, &a.to, depth);
     else
         (before ? bench_before_root_capture : ai_root_capture)(&a.to, depth);
+    a.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     a.next_noise = rand();
+    ai_search_v3 = 1;
     return a;
 }
 
@@ -109,6 +124,8 @@ int16_t bench_deepen(const BenchPosition& b) {
     return depth;
 }
 
+// The game's roots, timed alone; their nodes and leaves counted by the counting copies in a pass
+// of their own before, untimed.
 void bench_root(benchmark::State& state, const BenchPosition* b, int16_t depth) {
     bench_set_up(*b);
     ai_count_nodes = ai_count_leaves = 0;
@@ -117,7 +134,7 @@ void bench_root(benchmark::State& state, const BenchPosition* b, int16_t depth) 
                  leaves = static_cast<double>(ai_count_leaves);
     double seconds = 0;
     for (auto _ : state) {
-        srand(1); // every iteration walks the tree that was counted; only the search is timed
+        srand(1); // every iteration walks the tree that was counted
         auto start = std::chrono::steady_clock::now();
         bench_search(b->root, depth);
         double taken =
@@ -130,27 +147,36 @@ void bench_root(benchmark::State& state, const BenchPosition* b, int16_t depth) 
     state.counters["leaves"] = leaves;
     state.counters["nodes/s"] = nodes * searches / seconds;
     state.counters["leaves/s"] = leaves * searches / seconds;
+    state.counters["ns/node"] = 1e9 * seconds / (nodes * searches);
 }
 
-// Before and now, one after the other on the same position; both must give the same answer.
-void bench_ratio(benchmark::State& state, const BenchPosition* b, int16_t depth) {
+// Two codes, one after the other on the same position; both must give the same answer.
+void bench_codes(benchmark::State& state, const BenchPosition* b, int16_t depth, BenchCode was,
+                 BenchCode is, const char* was_name, const char* is_name) {
     bench_set_up(*b);
-    double before = 0, now = 0;
+    double was_seconds = 0, is_seconds = 0;
     for (auto _ : state) {
-        auto start = std::chrono::steady_clock::now();
-        BenchAnswer was = bench_answer(b->root, depth, true);
-        auto middle = std::chrono::steady_clock::now();
-        BenchAnswer is = bench_answer(b->root, depth, false);
-        auto end = std::chrono::steady_clock::now();
-        before += std::chrono::duration<double>(middle - start).count();
-        now += std::chrono::duration<double>(end - middle).count();
-        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
-        if (!(was == is)) state.SkipWithError("the two searches answer differently");
+        BenchAnswer first = bench_answer(b->root, depth, was);
+        BenchAnswer second = bench_answer(b->root, depth, is);
+        was_seconds += first.seconds;
+        is_seconds += second.seconds;
+        state.SetIterationTime(first.seconds + second.seconds);
+        if (!first.same(second)) state.SkipWithError("the two codes answer differently");
     }
     const double searches = static_cast<double>(state.iterations());
-    state.counters["before_ms"] = 1000 * before / searches;
-    state.counters["now_ms"] = 1000 * now / searches;
-    state.counters["ratio"] = before / now;
+    state.counters[std::string(was_name) + "_ms"] = 1000 * was_seconds / searches;
+    state.counters[std::string(is_name) + "_ms"] = 1000 * is_seconds / searches;
+    state.counters["ratio"] = was_seconds / is_seconds;
+}
+
+// Before and now.
+void bench_ratio(benchmark::State& state, const BenchPosition* b, int16_t depth) {
+    bench_codes(state, b, depth, CODE_BEFORE, CODE_GAME, "before", "now");
+}
+
+// The plain roots and their copy for x86-64-v3, where this processor runs it.
+void bench_v3(benchmark::State& state, const BenchPosition* b, int16_t depth) {
+    bench_codes(state, b, depth, CODE_PLAIN, CODE_GAME, "plain", "v3");
 }
 
 void bench_deepening(benchmark::State& state, const BenchPosition* b) {
@@ -183,6 +209,13 @@ int bench_register() {
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime()
             ->Iterations(3);
+        if (ai_search_v3_usable())
+            benchmark::RegisterBenchmark(
+                (std::string("v3/") + b->name + "/depth:" + std::to_string(reached)).c_str(),
+                bench_v3, b, reached)
+                ->Unit(benchmark::kMillisecond)
+                ->UseManualTime()
+                ->Iterations(5);
         benchmark::RegisterBenchmark((std::string("deepening/") + b->name).c_str(), bench_deepening,
                                      b)
             ->Unit(benchmark::kMillisecond)

@@ -56,7 +56,8 @@ target_link_libraries(veldar_system PUBLIC veldar_pc)
 # outside (CXXFLAGS, as a distribution gives them) that choose a level hold, -O0 among them: the
 # -O3 would come after them.
 if(NOT CMAKE_CXX_FLAGS MATCHES "(^| )-O")
-  set_source_files_properties(${VELDAR_ROOT}/ai/search.cpp ${VELDAR_ROOT}/ai/noise.cpp PROPERTIES
+  set_source_files_properties(${VELDAR_ROOT}/ai/search.cpp ${VELDAR_ROOT}/ai/search_v3.cpp
+    ${VELDAR_ROOT}/ai/noise.cpp PROPERTIES
     COMPILE_OPTIONS "$<$<NOT:$<CONFIG:Debug>>:-O3>")
 endif()
 

@@ -137,9 +137,10 @@ void host_rest_ended(const HostInputQueue& queue, HostMouseLook& mouse, PcPoll w
         host_mouse_look(mouse, queue.arrivals, now, virtual_now);
 }
 
+// The processor's work since the last read comes before this read, the step after it.
 uint32_t host_virtual_clock_read(uint32_t& virtual_time) {
-    uint32_t now = virtual_time;
-    virtual_time = (virtual_time + pc_settings.clock_step) % PC_HUNDREDTHS_PER_DAY;
+    uint32_t now = (virtual_time + pc_cpu_take_hundredths()) % PC_HUNDREDTHS_PER_DAY;
+    virtual_time = (now + pc_settings.clock_step) % PC_HUNDREDTHS_PER_DAY;
     return now;
 }
 

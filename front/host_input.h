@@ -88,7 +88,8 @@ bool host_rest_ends(const HostInputQueue& queue, const HostMouseLook& mouse, PcP
 void host_rest_ended(const HostInputQueue& queue, HostMouseLook& mouse, PcPoll what, double now,
                      uint32_t virtual_now);
 
-// Reads the virtual clock, which moves only when it is read, by the clock step.
+// Reads the virtual clock, which moves only when it is read: by the clock step, and by the time
+// of the processor's work since the read before.
 uint32_t host_virtual_clock_read(uint32_t& virtual_time);
 
 // When the host shows a new picture of the screen.

@@ -21,7 +21,7 @@ void image_disc_plot(int16_t row, int16_t col, int16_t width, int16_t colour) {
 }
 
 // The paint's edge and fill colours are the image's; its operations are unused.
-void image_disc_step(int16_t dr, int16_t dc, const GfxEllipse& e, const GfxEllipsePaint& paint) {
+void image_disc_step(int16_t dr, int16_t dc, const GfxEllipse& e, const GfxPaint& paint) {
     const int16_t cr = e.row, cc = e.col, width = disc_image_width;
     const int16_t edge = paint.edge_colour, fill = paint.fill_colour;
     if (2 * dc > 1) {

@@ -13,7 +13,7 @@ int32_t mul(int32_t a, int32_t b) {
     return static_cast<int32_t>(static_cast<uint32_t>(a) * static_cast<uint32_t>(b));
 }
 
-void gfx_ellipse_points(int16_t u, int16_t v, const GfxEllipse& e, const GfxEllipsePaint& paint) {
+void gfx_ellipse_points(int16_t u, int16_t v, const GfxEllipse& e, const GfxPaint& paint) {
     if (v < 0) return;
     const int16_t colour = paint.edge_colour, op = paint.edge_op;
     gfx_plot(static_cast<int16_t>(e.row + u), static_cast<int16_t>(e.col - v), colour, op);
@@ -24,7 +24,7 @@ void gfx_ellipse_points(int16_t u, int16_t v, const GfxEllipse& e, const GfxElli
 
 // Edge and inside in different colours: each step draws its four edge points and the inside
 // line between them, so later steps of a row put their edge points over its inside line.
-void gfx_disc_rows(int16_t u, int16_t v, const GfxEllipse& e, const GfxEllipsePaint& paint) {
+void gfx_disc_rows(int16_t u, int16_t v, const GfxEllipse& e, const GfxPaint& paint) {
     if (v < 0) return;
     gfx_ellipse_points(u, v, e, paint);
     if (2 * v > 1) {
@@ -37,7 +37,7 @@ void gfx_disc_rows(int16_t u, int16_t v, const GfxEllipse& e, const GfxEllipsePa
 }
 
 // One colour: the steps merge into bands of rows, each as wide as its first row.
-void gfx_disc_spans(int16_t u, int16_t v, const GfxEllipse& e, const GfxEllipsePaint& paint) {
+void gfx_disc_spans(int16_t u, int16_t v, const GfxEllipse& e, const GfxPaint& paint) {
     if (v == disc_last_col || u == disc_last_row) return;
     if (disc_last_row >= 0) {
         auto left = static_cast<int16_t>(e.col - disc_last_col);
@@ -53,7 +53,7 @@ void gfx_disc_spans(int16_t u, int16_t v, const GfxEllipse& e, const GfxEllipseP
 
 } // namespace
 
-void gfx_trace_ellipse(const GfxEllipse& ellipse, EllipseStep step, const GfxEllipsePaint& paint) {
+void gfx_trace_ellipse(const GfxEllipse& ellipse, EllipseStep step, const GfxPaint& paint) {
     int32_t a = ellipse.width >> 1, b = ellipse.height >> 1;
     int32_t a2 = mul(a, a), b2 = mul(b, b);
     int32_t u = 0, v = a;
@@ -88,7 +88,7 @@ void gfx_ellipse(const GfxEllipse& ellipse, int16_t colour, int16_t op) {
     gfx_trace_ellipse(ellipse, gfx_ellipse_points, {colour, op, colour, op});
 }
 
-void gfx_disc(const GfxEllipse& ellipse, const GfxEllipsePaint& paint) {
+void gfx_disc(const GfxEllipse& ellipse, const GfxPaint& paint) {
     if (paint.fill_colour == paint.edge_colour && paint.fill_op == paint.edge_op) {
         disc_last_row = -1;
         gfx_trace_ellipse(ellipse, gfx_disc_spans, paint);

@@ -11,14 +11,13 @@ void gfx_rect(int16_t row0, int16_t col0, int16_t row1, int16_t col1, int16_t co
     gfx_line(row1, col0, row0, col0, colour, op);
 }
 
-void gfx_box(int16_t row0, int16_t col0, int16_t row1, int16_t col1, int16_t frame_colour,
-             int16_t frame_op, int16_t fill_colour, int16_t fill_op) {
+void gfx_box(int16_t row0, int16_t col0, int16_t row1, int16_t col1, const GfxPaint& paint) {
     if (row1 < row0) std::swap(row0, row1);
     if (col1 < col0) std::swap(col0, col1);
-    gfx_rect(row0, col0, row1, col1, frame_colour, frame_op);
+    gfx_rect(row0, col0, row1, col1, paint.edge_colour, paint.edge_op);
     gfx_fill_rect(static_cast<int16_t>(row0 + 1), static_cast<int16_t>(col0 + 1),
-                  static_cast<int16_t>(row1 - 1), static_cast<int16_t>(col1 - 1), fill_colour,
-                  fill_op);
+                  static_cast<int16_t>(row1 - 1), static_cast<int16_t>(col1 - 1), paint.fill_colour,
+                  paint.fill_op);
 }
 
 void gfx_clear(int16_t colour) {

@@ -31,7 +31,11 @@ class QuietHost : public PcHost {
             dos_exit(3);
         }
     }
-    uint32_t time_of_day() override { return pc_real_time_of_day(); }
+    uint32_t time_of_day() override {
+        uint32_t now = pc_real_time_of_day();
+        std::this_thread::sleep_until(pc_real_caught_up());
+        return now;
+    }
     void reset() { waits_ = 0; }
 
   private:
@@ -68,6 +72,7 @@ void pc_power_on(const PcSettings& settings) {
     video_power_on();
     keyboard_power_on();
     mouse_power_on();
+    cpu_power_on();
     dos_power_on();
 }
 

@@ -9,6 +9,16 @@
 #include <string>
 #include <vector>
 
+// The processors a machine may have, slowest first; the host's own is the fastest.
+enum PcCpuKind : uint8_t {
+    PC_CPU_XT,
+    PC_CPU_AT,
+    PC_CPU_386,
+    PC_CPU_486,
+    PC_CPU_HOST,
+    PC_CPU_COUNT
+};
+
 // What the machine is fitted with. Read from the VELDAR_... environment by pc_settings_from_env.
 struct PcSettings {
     // Display adapters that answer the probes. More than one may be fitted.
@@ -22,6 +32,8 @@ struct PcSettings {
     bool mouse = true;
     uint8_t dos_major = 5, dos_minor = 0;
     uint32_t free_memory = 600 * 1024; // bytes of free conventional memory
+
+    uint8_t cpu = PC_CPU_HOST; // VELDAR_CPU
 
     int scale = 0; // window size as a multiple of 640 x 480; 0 picks one that fits the desktop
     bool fullscreen = false;
@@ -39,6 +51,24 @@ struct PcSettings {
 
 // The settings of the machine switched on last.
 extern PcSettings pc_settings;
+
+struct PcCpu {
+    const char* name;                 // as VELDAR_CPU names it
+    const char* label;                // as the window's title shows it
+    uint32_t instructions_per_second; // 0 for the host's own, which counts nothing
+};
+
+extern const PcCpu pc_cpus[PC_CPU_COUNT];
+
+// The processor by its VELDAR_CPU name, or PC_CPU_COUNT.
+uint8_t pc_cpu_by_name(const std::string& name);
+// Puts another processor in the machine, as a host's keys or a script's `cpu` line do between
+// the program's looks at the keyboard or the mouse; the search never looks at them, so the new
+// speed counts from the computer's next choice.
+void pc_cpu_choose(uint8_t cpu);
+// For a virtual clock: the time of the processor's work since the clock was last read, in
+// hundredths, what is left of a hundredth kept for the next read.
+uint32_t pc_cpu_take_hundredths();
 
 // Fits the adapters named as VELDAR_ADAPTER names them ("vga", "cga+hercules", "vga+mda",
 // "none", ...) in place of those fitted before; false for a name it does not know or a set of
@@ -128,6 +158,12 @@ uint32_t pc_real_time_of_day();
 uint32_t pc_ticks_to_hundredths(uint64_t ticks);
 // When that time of day next moves on: a program waiting for the clock may sleep until then.
 std::chrono::steady_clock::time_point pc_real_next_tick();
+// With a processor of its own, the machine's real clock runs on the processor's work as well as
+// on real time: a read after work gives the time the work took on that processor, counted from
+// the read before it, however long the host took. Until real time has caught up with it, the
+// clock stands; a host rests until then before it lets the program go on, so that the player
+// waits as long as on that PC. With the host's processor, now.
+std::chrono::steady_clock::time_point pc_real_caught_up();
 
 // Runs a program as DOS would start it: the start-up's own checks ("DOS 1.xx not supported",
 // "Not enough memory", "Only 32 args allowed", each with status 1), then the program. Returns

@@ -54,3 +54,11 @@ void dos_printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 [[noreturn]] void dos_exit(int status);
 // A block of conventional memory, or nullptr when too little is free. Blocks are never freed.
 void* dos_alloc(size_t bytes);
+
+// The processor. The program's code runs natively, not on an emulated processor, so the PC
+// cannot count the instructions it runs as an emulator counts them: code that stands for a long
+// computation says how many instructions it would have taken on the PC, and the DOS clock moves
+// by their time on the machine's processor. With the host's own processor (the default) the
+// clock is the host's and there is nothing to count.
+bool pc_cpu_counts();
+void pc_cpu_ran(uint64_t instructions);

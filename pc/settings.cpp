@@ -134,6 +134,13 @@ std::vector<PcSetting> pc_setting_table = {
     {"VELDAR_DOS", "a DOS version such as 3.30", parse_version},
     {"VELDAR_MEMORY", "free conventional memory in bytes, or in K with a K after it, at most 640K",
      parse_memory},
+    {"VELDAR_CPU",
+     "the PC's processor: xt (an 8088 at 4.77 MHz), at (a 286 at 8 MHz), 386 (a 386DX at "
+     "33 MHz), 486 (a 486DX2 at 66 MHz) or host (the host's own speed)",
+     [](const std::string& v, PcSettings& s) {
+         s.cpu = pc_cpu_by_name(v);
+         return s.cpu != PC_CPU_COUNT;
+     }},
     {"VELDAR_SCALE", "a whole number from 1 to 8",
      [](const std::string& v, PcSettings& s) {
          unsigned long n = 0;

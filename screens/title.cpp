@@ -39,8 +39,8 @@ void title_box(int16_t row, int16_t col, int16_t height, int16_t width, const ch
     int16_t frame = gfx_sixteen_colours() ? 14 : 1;
     int16_t ink = title_box_ink();
     gfx_box(static_cast<int16_t>(row - 2), static_cast<int16_t>(col - 2),
-            static_cast<int16_t>(row + height + 1), static_cast<int16_t>(col + width + 1), frame,
-            OP_REPLACE, 0, OP_REPLACE);
+            static_cast<int16_t>(row + height + 1), static_cast<int16_t>(col + width + 1),
+            {frame, OP_REPLACE, 0, OP_REPLACE});
     gfx_rect(row, col, static_cast<int16_t>(row + height - 1),
              static_cast<int16_t>(col + width - 1), frame, OP_REPLACE);
     gfx_stroke_text(static_cast<int16_t>(row + height * 3 / 4), col,

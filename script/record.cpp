@@ -223,6 +223,10 @@ void record_clock(uint32_t hundredths) {
     ++r.count;
 }
 
+void record_cpu(const char* name) {
+    record_line("cpu %s", name);
+}
+
 void record_shot(const std::string& name) {
     record_line("shot %s", name.c_str());
 }

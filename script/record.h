@@ -25,6 +25,8 @@ void record_key(uint16_t word);
 void record_place(int16_t row, int16_t col);
 void record_buttons(uint8_t buttons);
 void record_clock(uint32_t hundredths);
+// The processor put in the machine at the current poll, by its VELDAR_CPU name.
+void record_cpu(const char* name);
 // A screenshot saved under this name at the current poll.
 void record_shot(const std::string& name);
 

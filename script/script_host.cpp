@@ -50,9 +50,9 @@ bool is_output(const ScriptCommand& c) {
     return c.kind == ScriptCommand::SHOT || c.kind == ScriptCommand::TEXT;
 }
 
-// A picture or a text that the next poll takes, whatever the program does.
-bool is_next_output(const ScriptCommand& c) {
-    return is_output(c) && c.at == 0;
+// A picture, a text or a processor that the next poll takes, whatever the program does.
+bool is_next_now(const ScriptCommand& c) {
+    return (is_output(c) || c.kind == ScriptCommand::CPU) && c.at == 0;
 }
 
 } // namespace
@@ -264,9 +264,17 @@ void ScriptHost::run_at(const ScriptCommand& c) {
         set_buttons(c, POLL_MOUSE);
         break;
     default:
-        run_output(c);
+        run_now(c);
         break;
     }
+}
+
+// A new processor counts from the program's next work: the search never polls.
+void ScriptHost::run_now(const ScriptCommand& c) {
+    if (c.kind == ScriptCommand::CPU)
+        pc_cpu_choose(static_cast<uint8_t>(c.count));
+    else
+        run_output(c);
 }
 
 void ScriptHost::poll_input(PcPoll what) {
@@ -274,8 +282,8 @@ void ScriptHost::poll_input(PcPoll what) {
     think_reads_ = 0;
     const ScriptCommand* c;
     while ((c = current()) &&
-           (is_next_output(*c) || (c->kind == ScriptCommand::WAIT && c->count == 0))) {
-        if (is_output(*c)) run_output(*c);
+           (is_next_now(*c) || (c->kind == ScriptCommand::WAIT && c->count == 0))) {
+        if (c->kind != ScriptCommand::WAIT) run_now(*c);
         next();
     }
     if (!c) {
@@ -349,6 +357,7 @@ void ScriptHost::poll_input(PcPoll what) {
     case ScriptCommand::TEXT:
     case ScriptCommand::CLOCK:
     case ScriptCommand::CLOSE:
+    case ScriptCommand::CPU:
         break;
     }
 }
@@ -366,8 +375,8 @@ int ScriptHost::finish(int status) {
     running_ = false;
     if (stopped_) return status;
     const ScriptCommand* c;
-    while ((c = current()) && is_next_output(*c)) {
-        run_output(*c);
+    while ((c = current()) && is_next_now(*c)) {
+        run_now(*c);
         if (stopped_) return stopped_;
         next();
     }
@@ -483,8 +492,8 @@ uint32_t ScriptHost::time_of_day() {
     // Past a recording's last value the session had ended: what is asked for there is taken
     // now, as at the program's end.
     if (recording_)
-        for (const ScriptCommand* c; (c = current()) && is_next_output(*c);) {
-            run_output(*c);
+        for (const ScriptCommand* c; (c = current()) && is_next_now(*c);) {
+            run_now(*c);
             next();
         }
     close_if_due();
@@ -503,6 +512,7 @@ uint32_t ScriptHost::time_of_day() {
         clock_started_ = true;
         return clock_;
     }
-    clock_ = (clock_ + pc_settings.clock_step) % PC_HUNDREDTHS_PER_DAY;
+    // The processor's work since the last read moves the clock on too.
+    clock_ = (clock_ + pc_settings.clock_step + pc_cpu_take_hundredths()) % PC_HUNDREDTHS_PER_DAY;
     return clock_;
 }

@@ -17,14 +17,14 @@
 #include <string_view>
 
 struct ScriptCommand {
-    enum Kind { KEY, TYPE, MOUSE, PRESS, RELEASE, CLICK, WAIT, SHOT, TEXT, CLOCK, CLOSE };
+    enum Kind { KEY, TYPE, MOUSE, PRESS, RELEASE, CLICK, WAIT, SHOT, TEXT, CLOCK, CLOSE, CPU };
     Kind kind = KEY;
     long line = 0;
     uint16_t key = 0;
     std::string text; // the characters to type, or the file to write
     int16_t row = 0, col = 0;
     uint8_t button = 1;
-    long count = 0;     // polls to wait, or values of the clock
+    long count = 0;     // polls to wait, values of the clock, or the processor
     long at = 0;        // the poll, from 1, at which the command is taken; 0 when it waits
     uint32_t clock = 0; // the first value the clock gives
     uint32_t step = 0;  // and how far each next value is after the one before
@@ -70,6 +70,8 @@ class ScriptHost : public PcHost {
 
     bool deliverable(const ScriptCommand& c, PcPoll what) const;
     void run_output(const ScriptCommand& command);
+    // A command taken at a poll whatever the program does: a picture, a text or a processor.
+    void run_now(const ScriptCommand& command);
     void press_key(uint16_t word, const ScriptCommand& command);
     void set_buttons(const ScriptCommand& command, PcPoll what);
     void run_at(const ScriptCommand& command);

@@ -169,6 +169,11 @@ bool parse_clock_args(const ScriptArgs& args, ScriptCommand& c, std::string&) {
     return next == args.count;
 }
 
+bool parse_cpu_args(const ScriptArgs& args, ScriptCommand& c, std::string&) {
+    c.count = pc_cpu_by_name(std::string(args.rest));
+    return c.count != PC_CPU_COUNT;
+}
+
 // One verb of the script: its name, the command it makes, whether it may come after `at POLL`,
 // what it takes (as a bad line is told, its numbers those of script/script_limits.h), and what
 // reads its arguments.
@@ -193,6 +198,8 @@ constexpr ScriptVerb SCRIPT_VERBS[] = {
     {"shot", ScriptCommand::SHOT, true, "needs a file name", parse_file_args},
     {"text", ScriptCommand::TEXT, true, "needs a file name", parse_file_args},
     {"close", ScriptCommand::CLOSE, false, "takes nothing after it", parse_nothing},
+    {"cpu", ScriptCommand::CPU, true, "needs a processor: xt, at, 386, 486 or host",
+     parse_cpu_args},
     {"clock", ScriptCommand::CLOCK, false,
      "needs a time in hundredths, 0 to 8639999, then +STEP and xCOUNT if it gives more than one",
      parse_clock_args},

@@ -50,7 +50,7 @@ void table_draw_board(int16_t half) {
 
     const ColourScheme& c = colour_scheme;
     gfx_box(0, 0, static_cast<int16_t>(board_height - 1), static_cast<int16_t>(board_width - 1),
-            c.board_frame, OP_REPLACE, c.board_fill, OP_REPLACE);
+            {c.board_frame, OP_REPLACE, c.board_fill, OP_REPLACE});
     for (int16_t k = 1; k <= 5; k = static_cast<int16_t>(k + 2))
         gfx_rect(static_cast<int16_t>(k * row_unit), static_cast<int16_t>(k * col_unit),
                  static_cast<int16_t>(board_height - k * row_unit),

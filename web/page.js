@@ -2,6 +2,8 @@
 // and pointer brought to the PC, and the machine's settings taken from the page's address:
 //   ?adapter=cga&mouse=no&args=K      VELDAR_ADAPTER, VELDAR_MOUSE, the program's command line
 //   ?script=FILE&clock_step=13        a scripted run, its script fetched from FILE
+//   ?cpu=xt                           VELDAR_CPU; else the PC last chosen beside "New match"
+// (?record= is refused, with the program's message: only the window records a session.)
 // On a touch screen a finger is the mouse's left button, and a row of keys beside the picture
 // types the keys that only a keyboard has. When the program ends, the page says so and offers a
 // new match, and #report holds what a test reads from it. A service worker keeps the page's
@@ -14,6 +16,10 @@
   const message = document.getElementById('message');
   const says = document.getElementById('says');
   const again = document.getElementById('again');
+  const machine = document.getElementById('machine');
+  const cpu = document.getElementById('cpu');
+  // The PC chosen last, kept by the browser for the page's next visit.
+  const CPU_KEPT = 'veldar-cpu';
   const keys = document.getElementById('keys');
   const report = document.getElementById('report');
   const context = canvas.getContext('2d');
@@ -147,6 +153,7 @@
     keys.hidden = true;
     document.title = "Nine Men's Morris: ended with status " + status;
     again.hidden = false;
+    machine.hidden = false;
     say((output.length ? output.join('\n') + '\n' : '') +
         'The program has ended (exit status ' + status + ').');
     const lines = ['status ' + status, 'picture ' + source.width + ' ' + source.height,
@@ -164,6 +171,14 @@
     for (const [name, value] of params) {
       if (name !== 'args' && name !== 'script') env['VELDAR_' + name.toUpperCase()] = value;
     }
+    let kept = null;
+    try {
+      kept = localStorage.getItem(CPU_KEPT);
+    } catch (error) {
+      // A browser that keeps nothing for the page: the PC is the address's, or the host's.
+    }
+    if (!params.has('cpu') && kept !== null) env.VELDAR_CPU = kept;
+    cpu.value = params.get('cpu') || kept || 'host';
     const script = params.get('script');
     if (script === null) return;
     Module.addRunDependency('script');
@@ -247,8 +262,24 @@
   coarse.addEventListener('change', layout);
   for (const button of keys.querySelectorAll('button'))
     button.addEventListener('pointerdown', onScreenKey);
-  // A new match is the program started afresh, as the page loads it.
-  again.addEventListener('click', () => location.reload());
+  // A new match is the program started afresh, as the page loads it, on the PC chosen.
+  again.addEventListener('click', () => {
+    if (!params.has('cpu') || params.get('cpu') === cpu.value) {
+      location.reload();
+      return;
+    }
+    params.set('cpu', cpu.value);
+    location.search = params.toString();
+  });
+  // The PC chosen is remembered, and a running program has it from the computer's next choice.
+  cpu.addEventListener('change', () => {
+    try {
+      localStorage.setItem(CPU_KEPT, cpu.value);
+    } catch (error) {
+      // Not remembered, but chosen all the same.
+    }
+    if (running) Module.ccall('page_cpu', null, ['string'], [cpu.value]);
+  });
   // Without its worker (a page opened from a file, an old browser) the page plays all the same,
   // only not offline.
   if ('serviceWorker' in navigator) {

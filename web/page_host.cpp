@@ -9,6 +9,8 @@
 
 HostInputQueue page_input;
 
+uint8_t page_cpu_chosen = PC_CPU_COUNT;
+
 namespace {
 
 constexpr uint32_t FRAME_HUNDREDTHS = 2;
@@ -36,6 +38,9 @@ void PageHost::poll_input(PcPoll what) {
         script_->poll_input(what);
         return;
     }
+    // The search never polls: a processor chosen meanwhile counts from the computer's next choice.
+    if (page_cpu_chosen != PC_CPU_COUNT) pc_cpu_choose(page_cpu_chosen);
+    page_cpu_chosen = PC_CPU_COUNT;
     std::vector<HostInput> taken;
     host_poll_take(page_input, mouse_, what, page_now(), virtual_time_, taken);
     host_deliver(mouse_, taken);
@@ -64,7 +69,18 @@ uint32_t PageHost::time_of_day() {
     present(false);
     yield_if_due();
     if (script_) return script_->time_of_day();
-    if (!pc_settings.virtual_clock) return pc_real_time_of_day();
+    if (!pc_settings.virtual_clock) {
+        uint32_t now = pc_real_time_of_day();
+        // The processor's work takes its time on that PC: the page goes on meanwhile.
+        for (auto until = pc_real_caught_up(); std::chrono::steady_clock::now() < until;) {
+            auto left = until - std::chrono::steady_clock::now();
+            page_rest(
+                std::min(HOST_REST_MS, std::chrono::duration<double, std::milli>(left).count()),
+                false);
+        }
+        yielded_ = page_now();
+        return now;
+    }
     return host_virtual_clock_read(virtual_time_);
 }
 

@@ -12,6 +12,9 @@
 // Input from the page's event handlers, which run while the program rests.
 extern HostInputQueue page_input;
 
+// A processor chosen on the page and not yet put in the machine, or PC_CPU_COUNT.
+extern uint8_t page_cpu_chosen;
+
 class PageHost : public PcHost {
   public:
     // With a script host, input and the clock come from it and the picture is shown as a

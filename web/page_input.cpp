@@ -43,6 +43,11 @@ EMSCRIPTEN_KEEPALIVE void page_mouse_buttons(int buttons) {
     host_send_buttons(page_input, static_cast<uint8_t>(buttons & 7));
 }
 
+// A PC chosen on the page, by its VELDAR_CPU name, put in at the program's next poll.
+EMSCRIPTEN_KEEPALIVE void page_cpu(const char* name) {
+    page_cpu_chosen = pc_cpu_by_name(name);
+}
+
 // The page is laid out as the window is: a 4:3 monitor, its border around the picture.
 EMSCRIPTEN_KEEPALIVE int* page_layout(int width, int height) {
     WindowLayout l = window_layout(width, height);

@@ -47,7 +47,9 @@ struct Screen {
     int warp_x = 0, warp_y = 0;
     bool title_noted = false; // the title says where a screenshot went, until title_back
     Uint32 title_back = 0;
-    std::string title = TITLE; // the title it comes back to
+    uint8_t cpu = PC_CPU_HOST; // the processor the title names
+    std::string record_note;   // why the recording cannot be written, in the title from then on
+    bool title_shown = true;   // the title is the one it comes back to
     // For the timing probe: whether the window has been drawn, and what came with the picture
     // that waits to be drawn.
     bool drawn_once = false;
@@ -134,6 +136,12 @@ int window_scale() {
     return fitting;
 }
 
+// The title names the processor when it is not the host's own, as "... - 386DX 33 MHz".
+std::string window_title(uint8_t cpu) {
+    if (cpu == PC_CPU_HOST) return TITLE;
+    return std::string(TITLE) + " - " + pc_cpus[cpu].label;
+}
+
 void window_open(Screen& s) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // The window's own pixels, not a texture of an OpenGL renderer: the picture is drawn by the
@@ -161,7 +169,8 @@ void window_open(Screen& s) {
     // a place and a size to come back to.
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (pc_settings.fullscreen) flags |= SDL_WINDOW_HIDDEN;
-    s.window = SDL_CreateWindow(TITLE, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+    s.window = SDL_CreateWindow(window_title(s.cpu).c_str(), SDL_WINDOWPOS_CENTERED,
+                                SDL_WINDOWPOS_CENTERED, w, h, flags);
     if (s.window == nullptr) window_fail("cannot open a window");
     if (pc_settings.fullscreen) {
         window_fullscreen_set(s.window, s.fullscreen, true);
@@ -286,6 +295,19 @@ void window_event(Screen& s, WindowShared& shared, const SDL_Event& e) {
     case SDL_KEYDOWN: {
         SDL_Scancode code = e.key.keysym.scancode;
         uint16_t mod = e.key.keysym.mod;
+        // Ctrl+F11 and Ctrl+F12 step to the slower and the faster processor, as in DOSBox.
+        if ((mod & KMOD_CTRL) && (code == SDL_SCANCODE_F11 || code == SDL_SCANCODE_F12)) {
+            int cpu = s.cpu + (code == SDL_SCANCODE_F12 ? 1 : -1);
+            if (cpu >= PC_CPU_XT && cpu <= PC_CPU_HOST) {
+                s.cpu = static_cast<uint8_t>(cpu);
+                s.title_shown = false;
+                std::lock_guard<std::mutex> hold(shared.lock);
+                shared.cpu = s.cpu;
+                shared.cpu_chosen = true;
+                shared.changed.notify_all();
+            }
+            break;
+        }
         // The PC's keyboard has no F12: the host keeps it for screenshots.
         if (code == SDL_SCANCODE_F12) {
             if (!e.key.repeat) {
@@ -329,6 +351,10 @@ void window_event(Screen& s, WindowShared& shared, const SDL_Event& e) {
 // Shows the program's pictures and feeds it input until it ends; returns its status.
 int window_serve(WindowShared& shared) {
     Screen s;
+    {
+        std::lock_guard<std::mutex> hold(shared.lock);
+        s.cpu = shared.cpu;
+    }
     window_open(s);
     {
         std::lock_guard<std::mutex> hold(shared.lock);
@@ -366,18 +392,24 @@ int window_serve(WindowShared& shared) {
         if (ended) break;
         if (arrived) s.dirty = true;
         if (!record_said.empty()) {
-            s.title = std::string(TITLE) + ": " + record_said;
-            if (!s.title_noted) SDL_SetWindowTitle(s.window, s.title.c_str());
+            s.record_note = record_said;
+            s.title_shown = false;
         }
         if (!said.empty()) {
-            SDL_SetWindowTitle(s.window, (std::string(TITLE) + ": " + said).c_str());
+            SDL_SetWindowTitle(s.window, (window_title(s.cpu) + ": " + said).c_str());
             s.title_noted = true;
             s.title_back = SDL_GetTicks() + TITLE_NOTE_MS;
         }
         if (s.title_noted && SDL_TICKS_PASSED(SDL_GetTicks(), s.title_back)) {
-            SDL_SetWindowTitle(s.window, s.title.c_str());
             s.title_noted = false;
+            s.title_shown = false;
         }
+        if (!s.title_shown && !s.title_noted) {
+            std::string title = window_title(s.cpu);
+            if (!s.record_note.empty()) title += ": " + s.record_note;
+            SDL_SetWindowTitle(s.window, title.c_str());
+        }
+        s.title_shown = true;
         if (s.warp_pending && s.exposed && s.shown.width > 0) window_warp(s, shared);
         if (s.dirty) window_draw(s);
         SDL_Event e;
@@ -400,6 +432,7 @@ int window_serve(WindowShared& shared) {
 int window_run(int (*program)(int argc, char** argv), int argc, char** argv) {
     if (!window_probe_open()) return SCRIPT_REFUSED_STATUS;
     WindowShared shared;
+    shared.cpu = pc_settings.cpu;
     WindowHost host(shared);
     std::thread cpu([&] {
         pc_set_host(&host);

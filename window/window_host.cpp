@@ -49,14 +49,22 @@ void WindowHost::poll_input(PcPoll what) {
     if (recording_) record_poll();
     double now = ms(Clock::now());
     std::vector<HostInput> taken;
-    bool shot = false;
+    bool shot = false, cpu_chosen = false;
+    uint8_t cpu = 0;
     {
         std::lock_guard<std::mutex> hold(shared_.lock);
         std::swap(shot, shared_.shot_wanted);
+        std::swap(cpu_chosen, shared_.cpu_chosen);
+        cpu = shared_.cpu;
         host_poll_take(shared_.input, mouse_, what, now, virtual_time_, taken);
     }
     // The picture of this poll, before its input, as a replay takes it.
     if (shot) save_shot();
+    // The search never polls: a processor chosen meanwhile counts from the computer's next choice.
+    if (cpu_chosen && cpu != pc_settings.cpu) {
+        pc_cpu_choose(cpu);
+        if (recording_) record_cpu(pc_cpus[cpu].name);
+    }
     if (recording_) {
         note_record_failure();
         for (const HostInput& in : taken) {
@@ -124,8 +132,13 @@ uint32_t WindowHost::time_of_day() {
     }
     // The computer's search reads only the clock: the screen must follow it meanwhile.
     publish(false);
-    uint32_t now =
-        pc_settings.virtual_clock ? host_virtual_clock_read(virtual_time_) : pc_real_time_of_day();
+    uint32_t now = virtual_time_;
+    if (pc_settings.virtual_clock) {
+        now = host_virtual_clock_read(virtual_time_);
+    } else {
+        now = pc_real_time_of_day();
+        std::this_thread::sleep_until(pc_real_caught_up());
+    }
     if (recording_) record_clock(now);
     if (recording_) note_record_failure();
     return now;

@@ -31,6 +31,8 @@ struct WindowShared {
     bool program_ended = false;
     int status = 0;
     bool shot_wanted = false; // the screenshot key was pressed
+    uint8_t cpu = 0;          // the processor chosen in the window (Ctrl+F11, Ctrl+F12)
+    bool cpu_chosen = false;  // and not yet put in the machine
     std::string shot_said;    // where the screenshot went, or why it did not, for the title
     std::string record_said;  // why the recording cannot be written, for the title from then on
 };

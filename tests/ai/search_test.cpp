@@ -14,6 +14,7 @@
 #include "ai/noise.h"
 #include "ai/search.h"
 #include "ai/search_count.h"
+#include "ai/search_v3.h"
 #include "ai/steps.h"
 #include "board/board.h"
 
@@ -430,8 +431,8 @@ Outcome run_plain(Root root, int16_t d, int16_t bound, unsigned seed) {
     return o;
 }
 
-// The counting twin tells the score and the tree; the game's own root tells its choice and its
-// draws of noise, which must be the twin's.
+// The counting twin tells the score and the tree; the game's own roots tell their choice and
+// their draws of noise, which must be the twin's.
 Outcome run_search(Root root, int16_t d, int16_t bound, unsigned seed) {
     Position start = position_now();
     Outcome o;
@@ -455,18 +456,24 @@ Outcome run_search(Root root, int16_t d, int16_t bound, unsigned seed) {
         ref_counts = RefCounts{};
         return o;
     }
-    Point from = -2, to = -2;
-    srand(seed);
-    if (root == ROOT_CAPTURE)
-        ai_root_capture(&to, d);
-    else if (placing)
-        ai_root_place(&to, d);
-    else
-        ai_root_move(&from, &to, d);
-    if (root == ROOT_CAPTURE || placing) from = -2;
-    int next = rand();
-    if (from != o.from || to != o.to || next != o.next_noise) o.next_noise = -1; // never rand()
-    o.position_kept = o.position_kept && position_same(start, position_now());
+    // The plain roots, and their copy for newer processors where this one runs it.
+    const int16_t v3 = ai_search_v3;
+    for (int16_t copy = 0; copy <= ai_search_v3_usable(); copy++) {
+        ai_search_v3 = copy;
+        Point from = -2, to = -2;
+        srand(seed);
+        if (root == ROOT_CAPTURE)
+            ai_root_capture(&to, d);
+        else if (placing)
+            ai_root_place(&to, d);
+        else
+            ai_root_move(&from, &to, d);
+        if (root == ROOT_CAPTURE || placing) from = -2;
+        int next = rand();
+        if (from != o.from || to != o.to || next != o.next_noise) o.next_noise = -1; // never rand()
+        o.position_kept = o.position_kept && position_same(start, position_now());
+    }
+    ai_search_v3 = v3;
     return o;
 }
 

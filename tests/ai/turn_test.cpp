@@ -4,6 +4,8 @@
 #include "ai/search.h"
 #include "game_fixture.h"
 
+#include <thread>
+
 namespace {
 
 class AiTurnTest : public GameTest {
@@ -76,6 +78,90 @@ TEST_F(AiTurnTest, WithoutAClockStepTheSearchGoesAsDeepAsAPlayersMachine) {
     Point from = NO_POINT, to = NO_POINT;
     ai_choose_move(&from, &to);
     EXPECT_EQ(clock_reads, 8) << "one read before depth 0 and one after each of depths 0 to 6";
+}
+
+// On a PC of its own the clock moves by the search's work on that processor alone, so a faster
+// processor looks deeper in each phase, and the same one always as deep.
+TEST_F(AiTurnTest, FasterProcessorsLookDeeperInEveryPhase) {
+    const struct {
+        const char* phase;
+        const char* cells;
+        int16_t computer_in_hand, human_in_hand;
+        int depths[4]; // xt, at, 386, 486
+    } cases[] = {
+        {"empty", "... ... ... ...... ... ... ...", 9, 9, {1, 2, 2, 3}},
+        {"half", ".o. .x. ... .xo.o. .x. .ox ...", 5, 5, {2, 2, 3, 4}},
+        {"crowded", "xo. ox. o.x oxo.xo .xo xo. ox.", 0, 0, {2, 3, 4, 5}},
+        {"open", "x.. .o. .x. o.x..o .x. .o. x.o", 0, 0, {2, 3, 4, 5}},
+        {"ending", "x.. ... o.x ..o.x. .o. ..x ..o", 0, 0, {2, 3, 4, 5}},
+    };
+    host.step = 0;
+    for (const auto& c : cases) {
+        for (uint8_t cpu = PC_CPU_XT; cpu <= PC_CPU_486; ++cpu) {
+            SCOPED_TRACE(std::string(c.phase) + " on " + pc_cpus[cpu].name);
+            pc_cpu_choose(cpu);
+            set_position(c.cells, c.computer_in_hand, c.human_in_hand);
+            std::srand(1);
+            clock_reads = 0;
+            Point from = NO_POINT, to = NO_POINT;
+            ai_choose_move(&from, &to);
+            EXPECT_EQ(clock_reads - 2, c.depths[cpu]);
+            if (cpu > PC_CPU_XT) {
+                EXPECT_GE(c.depths[cpu], c.depths[cpu - 1]);
+            }
+            table_reset_pieces();
+        }
+        EXPECT_GT(c.depths[PC_CPU_486], c.depths[PC_CPU_XT]);
+    }
+    pc_cpu_choose(PC_CPU_HOST);
+}
+
+// On the real clock too the processor's work alone sets how deep a choice goes, wherever in a
+// tick of the clock it begins and however busy the host is: the 486, whose work the host does
+// in the largest share of its time, makes the same choices at each start, here and under load
+// (scripts/cpu_under_load.sh runs this case again with every core busy).
+TEST_F(AiTurnTest, OnTheRealClockTheWorkAloneSetsTheChoice) {
+    class RealClockHost : public PcHost {
+      public:
+        int reads = 0;
+        void poll_input(PcPoll) override {}
+        void idle(PcPoll) override {}
+        uint32_t time_of_day() override {
+            ++reads;
+            uint32_t now = pc_real_time_of_day();
+            std::this_thread::sleep_until(pc_real_caught_up());
+            return now;
+        }
+    } real;
+    const struct {
+        const char* cells;
+        int16_t in_hand; // each side's
+        int reads;
+        Point from, to;
+    } cases[] = {
+        // Depths 4, 5 and 5, as on the clock that the work alone moves.
+        {".o. .x. ... .xo.o. .x. .ox ...", 5, 6, POINT_IN_HAND, 3},
+        {"xo. ox. o.x oxo.xo .xo xo. ox.", 0, 7, 4, 7},
+        {"x.. .o. .x. o.x..o .x. .o. x.o", 0, 7, 7, 6},
+    };
+    pc_cpu_choose(PC_CPU_486);
+    pc_set_host(&real);
+    for (int start = 0; start < 2; ++start) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.cells);
+            set_position(c.cells, c.in_hand, c.in_hand);
+            std::srand(1);
+            real.reads = 0;
+            Point from = NO_POINT, to = NO_POINT;
+            ai_choose_move(&from, &to);
+            EXPECT_EQ(real.reads, c.reads);
+            EXPECT_EQ(from, c.from);
+            EXPECT_EQ(to, c.to);
+            table_reset_pieces();
+        }
+    }
+    pc_set_host(&host);
+    pc_cpu_choose(PC_CPU_HOST);
 }
 
 // With the clock standing still the budget never runs out: depth 20 is the last. Every step of

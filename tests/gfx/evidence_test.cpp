@@ -81,7 +81,7 @@ TEST_F(Evidence, ShapesPage) {
     gfx_ellipse({220, 90, 20, 120}, 13, OP_REPLACE);
     for (int16_t i = 0; i < 6; i++)
         gfx_box(int16_t(170 + i * 14), int16_t(190 + i * 18), int16_t(240 + i * 10),
-                int16_t(260 + i * 14), 15, OP_XOR, int16_t(i + 1), OP_XOR);
+                int16_t(260 + i * 14), {15, OP_XOR, int16_t(i + 1), OP_XOR});
     gfx_rect(300, 190, 340, 330, 12, OP_XOR);
     gfx_rect(310, 200, 330, 320, 12, OP_XOR);
     for (int angle = 0; angle < 360; angle += 6) {

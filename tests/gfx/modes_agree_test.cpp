@@ -52,8 +52,8 @@ void draw_shapes_and_text() {
     gfx_fill_rect(0, 0, SHARED_HEIGHT - 1, SHARED_WIDTH - 1, 0, OP_REPLACE);
     gfx_rect(2, 2, 60, 150, 1, OP_XOR);
     gfx_rect(20, 30, 75, 180, 1, OP_XOR);
-    gfx_box(80, 5, 130, 140, 1, OP_REPLACE, 1, OP_XOR);
-    gfx_box(135, 9, 136, 200, 1, OP_REPLACE, 0, OP_REPLACE);
+    gfx_box(80, 5, 130, 140, {1, OP_REPLACE, 1, OP_XOR});
+    gfx_box(135, 9, 136, 200, {1, OP_REPLACE, 0, OP_REPLACE});
     gfx_ellipse({100, 250, 120, 70}, 1, OP_XOR);
     gfx_ellipse({100, 250, 61, 121}, 1, OP_XOR);
     gfx_disc({40, 330, 50, 30}, {1, OP_REPLACE, 1, OP_REPLACE});

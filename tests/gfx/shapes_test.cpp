@@ -51,7 +51,7 @@ TEST_F(ShapesTest, BoxFramesAndFillsItsInsideEvenWhenThin) {
         SCOPED_TRACE(testing::Message()
                      << c.row0 << "," << c.col0 << " to " << c.row1 << "," << c.col1);
         fill_screen(0);
-        gfx_box(c.row0, c.col0, c.row1, c.col1, 1, OP_REPLACE, 2, OP_REPLACE);
+        gfx_box(c.row0, c.col0, c.row1, c.col1, {1, OP_REPLACE, 2, OP_REPLACE});
         for (int r = 0; r < 40; r++) {
             for (int col = 0; col < 40; col++) {
                 bool fill = r >= c.fill_top && r <= c.fill_bottom && col >= c.fill_left &&

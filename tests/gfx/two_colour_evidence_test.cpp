@@ -83,9 +83,9 @@ void draw_shapes_page() {
         gfx_rect(down(static_cast<int16_t>(30 + i * 40)), across(static_cast<int16_t>(20 + i * 25)),
                  down(static_cast<int16_t>(300 + i * 40)),
                  across(static_cast<int16_t>(200 + i * 25)), 1, OP_XOR);
-    gfx_box(down(550), across(20), down(950), across(300), 1, OP_REPLACE, 1, OP_REPLACE);
-    gfx_box(down(600), across(50), down(900), across(270), 0, OP_REPLACE, 0, OP_REPLACE);
-    gfx_box(down(650), across(80), down(850), across(240), 1, OP_REPLACE, 0, OP_REPLACE);
+    gfx_box(down(550), across(20), down(950), across(300), {1, OP_REPLACE, 1, OP_REPLACE});
+    gfx_box(down(600), across(50), down(900), across(270), {0, OP_REPLACE, 0, OP_REPLACE});
+    gfx_box(down(650), across(80), down(850), across(240), {1, OP_REPLACE, 0, OP_REPLACE});
     gfx_ellipse({down(250), across(520), across(300), down(420)}, 1, OP_REPLACE);
     gfx_ellipse({down(250), across(520), across(150), down(420)}, 1, OP_XOR);
     gfx_ellipse({down(250), across(520), across(300), down(200)}, 1, OP_XOR);

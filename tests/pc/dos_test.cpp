@@ -3,6 +3,8 @@
 #include "input/clock.h"
 #include "pc/pc.h"
 
+#include <chrono>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -111,6 +113,47 @@ TEST(RealClock, MovesInBiosTicks) {
     uint32_t step = (next + PC_HUNDREDTHS_PER_DAY - first) % PC_HUNDREDTHS_PER_DAY;
     EXPECT_GE(step, 5u);
     EXPECT_LE(step, 6u);
+}
+
+// With a processor of its own, a read after work gives the work's time counted from the start
+// of the tick the read before it saw, and the next from there exactly: so the ticks a choice of
+// the computer sees pass are set by its work, wherever in a tick it began. The clock then
+// stands until real time has caught up, and never goes back.
+TEST(RealClock, RunsOnTheProcessorsWorkUntilRealTimeCatchesUp) {
+    PcSettings s;
+    s.cpu = PC_CPU_XT;
+    pc_power_on(s);
+    auto ticks_after = [](uint32_t from, uint32_t to) { return (to + 8640000 - from) % 8640000; };
+    auto before = std::chrono::steady_clock::now();
+    uint32_t first = pc_real_time_of_day();
+    pc_cpu_ran(33000); // a tenth of a second of the 8088's work: 1.8 ticks
+    uint32_t second = pc_real_time_of_day();
+    pc_cpu_ran(33000); // 3.6 ticks from the first tick's start
+    uint32_t third = pc_real_time_of_day();
+    // One tick is 5 or 6 hundredths, three are 16 or 17.
+    EXPECT_GE(ticks_after(first, second), 5u);
+    EXPECT_LE(ticks_after(first, second), 6u);
+    EXPECT_GE(ticks_after(first, third), 16u);
+    EXPECT_LE(ticks_after(first, third), 17u);
+    // Two tenths after the start of the first read's tick, which began at most a tick before.
+    auto caught_up = pc_real_caught_up();
+    EXPECT_GE(caught_up, before + std::chrono::milliseconds(140));
+    EXPECT_LE(caught_up, before + std::chrono::milliseconds(200));
+    uint32_t standing = pc_real_time_of_day();
+    if (std::chrono::steady_clock::now() < caught_up) {
+        EXPECT_EQ(standing, third);
+    }
+    std::this_thread::sleep_until(caught_up);
+    EXPECT_LE(ticks_after(third, pc_real_time_of_day()), 6u);
+}
+
+TEST(RealClock, TheHostsOwnProcessorCountsNoWork) {
+    pc_power_on(PcSettings{});
+    EXPECT_FALSE(pc_cpu_counts());
+    uint32_t first = pc_real_time_of_day();
+    pc_cpu_ran(330000000);
+    EXPECT_LE((pc_real_time_of_day() + 8640000 - first) % 8640000, 6u);
+    EXPECT_LE(pc_real_caught_up(), std::chrono::steady_clock::now());
 }
 
 } // namespace

@@ -38,6 +38,27 @@ TEST(SettingsTest, DosVersionAsDosWritesIt) {
     }
 }
 
+TEST(SettingsTest, ProcessorByNameAnUnknownOneRefusedWithTheList) {
+    for (uint8_t cpu = 0; cpu < PC_CPU_COUNT; ++cpu) {
+        PcSettings s;
+        std::string error;
+        ASSERT_TRUE(read_with("VELDAR_CPU", pc_cpus[cpu].name, s, error)) << error;
+        EXPECT_EQ(s.cpu, cpu);
+    }
+    PcSettings s;
+    std::string error;
+    ASSERT_TRUE(read_with("VELDAR_CPU", "XT", s, error)) << error;
+    EXPECT_EQ(s.cpu, PC_CPU_XT);
+    EXPECT_EQ(PcSettings{}.cpu, PC_CPU_HOST);
+    for (const char* bad : {"", "8088", "pentium", " xt", "486dx2"}) {
+        EXPECT_FALSE(read_with("VELDAR_CPU", bad, s, error)) << bad;
+        EXPECT_EQ(error, "VELDAR_CPU=\"" + std::string(bad) +
+                             "\": expected the PC's processor: xt (an 8088 at 4.77 MHz), at (a "
+                             "286 at 8 MHz), 386 (a 386DX at 33 MHz), 486 (a 486DX2 at 66 MHz) or "
+                             "host (the host's own speed)");
+    }
+}
+
 TEST(SettingsTest, ClockIsExactlyHoursMinutesSecondsAndHundredths) {
     const struct {
         const char* value;

@@ -48,7 +48,8 @@ TEST_F(RecordTest, RefusesBrokenClockAtAndCloseLines) {
     const std::string usage = "clock needs a time in hundredths, 0 to 8639999, then +STEP and "
                               "xCOUNT if it gives more than one";
     const std::string at_usage = "at needs a poll number, 1 to 999999999, and a command";
-    const std::string at_takes = "at takes key, mouse, press, release, shot or text";
+    const std::string at_takes = "at takes key, mouse, press, release, shot, text or cpu";
+    const std::string cpu_usage = "cpu needs a processor: xt, at, 386, 486 or host";
     const struct {
         std::string script;
         std::string error;
@@ -76,6 +77,9 @@ TEST_F(RecordTest, RefusesBrokenClockAtAndCloseLines) {
         {"at 5 key nosuch\n", "t line 1: \"at 5 key nosuch\": unknown key"},
         {"at 5 mouse 1\n", "t line 1: \"at 5 mouse 1\": mouse needs a pixel row and column"},
         {"close now\n", "t line 1: \"close now\": close takes nothing after it"},
+        {"cpu\n", "t line 1: \"cpu\": " + cpu_usage},
+        {"cpu 8088\n", "t line 1: \"cpu 8088\": " + cpu_usage},
+        {"at 5 cpu xt 386\n", "t line 1: \"at 5 cpu xt 386\": " + cpu_usage},
         {"at 10 key a\nat 10 key b\nat 9 key c\n",
          "t line 3: \"at 9 key c\": poll 9 comes before poll 10 of an earlier line"},
         {"at 10 key a\r\nclock 5\r\nat 9 key c\r\n",
@@ -146,6 +150,47 @@ TEST_F(RecordTest, ClockLinesGiveTheValuesOfTheNextReads) {
         read.push_back(clock_centiseconds());
     EXPECT_EQ(read, (std::vector<int32_t>{4320000, 4320001, 4320002, 4320100, 4320100, 8639998,
                                           8639999, 0, 17, 20, 23}));
+}
+
+// On a PC of its own the clock adds the time of the processor's work to its step, a hundredth
+// at a time, the rest kept; a clock line gives its own values, and the work meanwhile is lost.
+TEST_F(RecordTest, TheProcessorsWorkAddsItsTimeToTheStep) {
+    PcSettings s;
+    s.clock_step = 3;
+    s.cpu = PC_CPU_XT;
+    power_on(s, "wait 1\nclock 500 x2\n");
+    EXPECT_EQ(clock_centiseconds(), 4320000);
+    pc_cpu_ran(330000); // a second of the 8088's work
+    EXPECT_EQ(clock_centiseconds(), 4320103);
+    pc_cpu_ran(1700); // a little more than half a hundredth, twice
+    EXPECT_EQ(clock_centiseconds(), 4320106);
+    pc_cpu_ran(1700);
+    EXPECT_EQ(clock_centiseconds(), 4320110);
+    kbd_key_waiting();
+    kbd_key_waiting();
+    kbd_key_waiting();
+    pc_cpu_ran(330000);
+    EXPECT_EQ(clock_centiseconds(), 500);
+    EXPECT_EQ(clock_centiseconds(), 500);
+    EXPECT_EQ(clock_centiseconds(), 503);
+}
+
+// A processor is put in at the next poll after the line before it, or at its own with `at`,
+// whatever the program does; the search never polls, so it counts from the next choice.
+TEST_F(RecordTest, CpuLinesChangeTheProcessorAtAPoll) {
+    power_on(PcSettings{}, "cpu 386\nat 4 cpu xt\nwait 1\ncpu host\n");
+    EXPECT_EQ(pc_settings.cpu, PC_CPU_HOST);
+    pc_cpu_ran(1);
+    kbd_key_waiting();
+    EXPECT_EQ(pc_settings.cpu, PC_CPU_386);
+    kbd_key_waiting();
+    kbd_key_waiting();
+    EXPECT_EQ(pc_settings.cpu, PC_CPU_386);
+    kbd_key_waiting();
+    EXPECT_EQ(pc_settings.cpu, PC_CPU_XT);
+    for (int poll = 0; poll < 4; ++poll)
+        kbd_key_waiting();
+    EXPECT_EQ(pc_settings.cpu, PC_CPU_HOST);
 }
 
 // A clock line waits behind input, as the program read the clock after that input.
@@ -470,9 +515,9 @@ TEST_F(RecordTest, ARecordingCutShortReplaysToItsEnd) {
         std::string error;
     } cases[] = {
         {header + "at 9 ke\nkey a\n", "t line 2: \"at 9 ke\": at takes key, mouse, press, "
-                                      "release, shot or text"},
-        {"key a\nat 9 ke", "t line 2: \"at 9 ke\": at takes key, mouse, press, release, shot or "
-                           "text"},
+                                      "release, shot, text or cpu"},
+        {"key a\nat 9 ke", "t line 2: \"at 9 ke\": at takes key, mouse, press, release, shot, "
+                           "text or cpu"},
     };
     for (const auto& c : cases) {
         ScriptHost script;

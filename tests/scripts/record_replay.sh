@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # A game played in the real window under Xvfb with the mouse, on the real clock, recorded with
 # VELDAR_RECORD; the screenshot key saves the picture in the middle of it. Replayed headless,
-# the recording must bring the game to the very same picture at the very same poll.
+# the recording must bring the game to the very same picture at the very same poll. The PC has
+# a 486 at first and a 386 from the second placing on, chosen with Ctrl+F11, which the title
+# shows and the recording keeps.
 set -euo pipefail
 # shellcheck source=lib/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
@@ -18,9 +20,18 @@ need_tools Xvfb xdotool /usr/bin/import /usr/bin/convert
 xvfb_start 1600x1200x24
 
 session=$out/session.script
-(cd "$out/window" && VELDAR_RECORD=$session exec timeout -k 5 120 "$demo" >"$work/out" 2>"$work/err") &
+(cd "$out/window" && VELDAR_CPU=486 VELDAR_RECORD=$session exec timeout -k 5 120 "$demo" \
+    >"$work/out" 2>"$work/err") &
 app=$!
 window_find
+title_is() {
+    for _ in $(seq 100); do
+        [ "$(xdotool getwindowname "$wid")" = "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "the title says \"$(xdotool getwindowname "$wid")\", not \"$1\""
+}
+title_is "Nine Men's Morris - 486DX2 66 MHz"
 
 # Where picture pixel (row, col) of 640 x 350 lies in the window: the 4:3 monitor in the middle,
 # a border of 1/32 on each side.
@@ -74,6 +85,10 @@ for point in "175 96" "275 352" "75 224"; do
     xdotool mousemove --window "$wid" $(at_pixel 25 32) click --window "$wid" 1
     at_prompt
     xdotool key --window "$wid" x
+    if [ "$point" = "175 96" ]; then
+        xdotool key --window "$wid" ctrl+F11
+        title_is "Nine Men's Morris - 386DX 33 MHz"
+    fi
 done
 # shellcheck disable=SC2046 # an x and a y
 xdotool mousemove --window "$wid" $(at_pixel 300 500)
@@ -83,10 +98,10 @@ title=""
 # The picture is taken when the program next looks at the mouse: after the search, at worst.
 for _ in $(seq 200); do
     title=$(xdotool getwindowname "$wid")
-    [ "$title" != "Nine Men's Morris" ] && break
+    [ "$title" != "Nine Men's Morris - 386DX 33 MHz" ] && break
     sleep 0.1
 done
-[ "$title" = "Nine Men's Morris: saved $out/window/veldar-0001.png" ] ||
+[ "$title" = "Nine Men's Morris - 386DX 33 MHz: saved $out/window/veldar-0001.png" ] ||
     fail "the title says \"$title\""
 window_close
 [ "$status" -eq 0 ] || fail "the recorded session ended with status $status"
@@ -98,11 +113,14 @@ presses=$(grep -Ec '^at [0-9]+ press left$' "$session" || true)
 [ "$presses" -eq 3 ] || fail "the recording holds $presses presses, not the 3 of the placings"
 grep -Eq '^at [0-9]+ key 2d78$' "$session" || fail "the recording holds no key"
 grep -Eq '^at [0-9]+ shot veldar-0001.png$' "$session" || fail "the recording holds no screenshot"
+head -1 "$session" | grep -q 'VELDAR_CPU="486"$' || fail "the recording does not name the 486"
+grep -Eq '^at [0-9]+ cpu 386$' "$session" || fail "the recording holds no change to the 386"
 size=$(stat -c %s "$session")
 [ "$size" -lt 40000 ] || fail "the recording takes $size bytes"
 
 status=0
-(cd "$out/replay" && VELDAR_SCRIPT=$session exec timeout -k 5 60 "$demo") >"$out/replay.out" \
+(cd "$out/replay" && VELDAR_CPU=486 VELDAR_SCRIPT=$session exec timeout -k 5 60 "$demo") \
+    >"$out/replay.out" \
     2>"$out/replay.err" || status=$?
 [ "$status" -eq 0 ] || fail "the replay ended with status $status"
 cmp -s "$out/window/veldar-0001.png" "$out/replay/veldar-0001.png" ||

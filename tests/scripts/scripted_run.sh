@@ -81,6 +81,9 @@ expect 2 'key x\n' 'veldar: VELDAR_ADAPTER="vga+ega": expected vga, vga-mono, eg
   "$demo"
 expect 2 'key x\n' "veldar: VELDAR_DOS=\"${big:0:60}\"...: expected a DOS version such as 3.30" \
   '' VELDAR_DOS="$big" "$demo"
+expect 2 'key x\n' 'veldar: VELDAR_CPU="pentium": expected the PC'"'"'s processor: xt (an 8088 at'\
+' 4.77 MHz), at (a 286 at 8 MHz), 386 (a 386DX at 33 MHz), 486 (a 486DX2 at 66 MHz) or host'\
+' (the host'"'"'s own speed)' '' VELDAR_CPU=pentium "$demo"
 # The start-up's own checks end with status 1.
 unused='veldar: case.script: the program ended before line 1 of the script'
 expect 1 'key x\n' "$unused" 'DOS 1.xx not supported' VELDAR_DOS=1.10 "$demo"

@@ -58,9 +58,12 @@
     switch (command) {
     case 'key': {
       const name = words[0];
-      const [code, key] = keys[name] ||
-        [/^[a-z]$/.test(name) ? 'Key' + name.toUpperCase() : 'Digit' + name, name];
-      dispatchEvent(new KeyboardEvent('keydown', { code, key, bubbles: true }));
+      // A capital letter is its key with Shift; f1 to f10 the function keys.
+      const [code, key] = keys[name] || (/^f([1-9]|10)$/.test(name)
+        ? [name.toUpperCase(), name.toUpperCase()]
+        : [/^[a-z]$/i.test(name) ? 'Key' + name.toUpperCase() : 'Digit' + name, name]);
+      const shiftKey = /^[A-Z]$/.test(name);
+      dispatchEvent(new KeyboardEvent('keydown', { code, key, shiftKey, bubbles: true }));
       return true;
     }
     case 'mouse':

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The game in a web page, in headless Chromium: the page runs a script (the title and a game
-# with the keyboard in each kind of picture, a whole game with the mouse), and its canvas must
-# show, at each of the script's pictures and at the end, exactly what the native scripted run of
-# the same script shows, repeated whole times in each direction onto a 4:3 screen. The same
+# with the keyboard in each kind of picture, a whole game with the mouse, a whole match with the
+# instructions and the interlude), and its canvas must show, at each of the script's pictures
+# and at the end, exactly what the native scripted run of the same script shows, repeated whole
+# times in each direction onto a 4:3 screen. The same
 # games are then played through the page's own key and pointer handlers (web_events.js turns the
 # script's lines into DOM events), to the same pictures.
 set -euo pipefail
@@ -52,15 +53,17 @@ run_native() {
   mkdir -p "$out/$name/native"
   printf '%s\n' "$script" >"$site/$name.script"
   status=0
-  (cd "$out/$name/native" && VELDAR_ADAPTER=$adapter VELDAR_CLOCK=12:00:00 \
+  (cd "$out/$name/native" && VELDAR_ADAPTER=$adapter VELDAR_MOUSE=$mouse VELDAR_CLOCK=12:00:00 \
     VELDAR_CLOCK_STEP=$step VELDAR_SCRIPT="$site/$name.script" "$build/veldar" $options \
     >stdout 2>stderr) || status=$?
 }
 
 # The page's parameters for the machine of the native runs: adapter, clock step, options.
 machine() {
-  echo "adapter=$1&clock=12:00:00&clock_step=$2&args=${3// /+}"
+  echo "adapter=$1&mouse=$mouse&clock=12:00:00&clock_step=$2&args=${3// /+}"
 }
+# Whether the machine has a mouse, for the runs that follow.
+mouse=yes
 
 # name, page and its parameters, the report's element: the page's report into $out/NAME/report.
 run_page() {
@@ -156,6 +159,16 @@ check_page ega_keys vga K 13 "$(keys_game)"
 check_page cga_keys vga "K M" 13 "$(keys_game)"
 check_page hercules_keys hercules K 13 "$(keys_game)"
 check_page ega_mouse_whole_game vga "" 9 "$(mouse_game)"
+# A recorded match with the instructions, three games and the interlude between them: the waits
+# of all of them rest in the browser, so none may lack Asyncify's bookkeeping.
+three_games() {
+  cat "$root/tests/games/matches/keys16_three_games.script"
+  echo "shot end.png"
+}
+mouse=no
+check_page ega_three_games vga "" 13 "$(three_games)"
+check_events ega_three_games_events vga "" 13 "$(three_games)"
+mouse=yes
 check_events ega_keys_events vga K 13 "$(keys_game)"
 check_events ega_mouse_events vga "" 9 "$(mouse_game)"
 # A click while the computer thinks and slides is not the next placing; a quick click at the

@@ -171,8 +171,9 @@ uint32_t PlayerHost::time_of_day() {
     shoot_in_flight();
     if (player_pieces_at_rest()) ++clock_checks, check(), check_panel();
     if (on_clock) on_clock();
-    uint32_t t = now;
-    now = (now + step) % PC_HUNDREDTHS_PER_DAY;
+    // A processor of the machine's own moves the clock by its work too, as a script's does.
+    uint32_t t = (now + pc_cpu_take_hundredths()) % PC_HUNDREDTHS_PER_DAY;
+    now = (t + step) % PC_HUNDREDTHS_PER_DAY;
     return t;
 }
 

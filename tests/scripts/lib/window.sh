@@ -38,13 +38,14 @@ xvfb_start() {
 }
 
 # window_find [MESSAGE]: waits up to 20 s for the game's window to show and leaves its id in
-# $wid; fails with MESSAGE if it does not.
+# $wid; fails with MESSAGE if it does not. Its title may name the PC's processor after a dash.
 window_find() {
   local _
   # A search fails when a window goes while it looks, as a starting window manager's do: it
   # looks again.
   for _ in $(seq 100); do
-    wid=$(xdotool search --onlyvisible --name "^Nine Men.s Morris\$" 2>/dev/null | head -1) ||
+    wid=$(xdotool search --onlyvisible --name "^Nine Men.s Morris( - .*)?\$" 2>/dev/null |
+      head -1) ||
       true
     [ -n "$wid" ] && return
     sleep 0.2
