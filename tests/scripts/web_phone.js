@@ -456,6 +456,8 @@ async function phase(browser, server, dir, device) {
     await page.screenshot({ path: path.join(dir, 'ended.png') });
     const again = await page.locator('#again').boundingBox();
     if (!again) fail('the page offers no new match when the program ends');
+    // Beside it, the PC's processor for the new match, which the page remembers.
+    await page.selectOption('#cpu', '386');
     const restarted = new Promise((resolve) => {
       driver.onRest = () => {
         if (driver.rests > 2) resolve();
@@ -466,6 +468,10 @@ async function phase(browser, server, dir, device) {
     await driver.touch('touchEnd', []);
     await restarted;
     await driver.shot('again.png');
+    const chosen = await page.evaluate(() => [document.getElementById('cpu').value,
+                                              localStorage.getItem('veldar-cpu')]);
+    if (chosen[0] !== '386' || chosen[1] !== '386')
+      fail(`the new match is on the ${chosen[0]}, the page remembers the ${chosen[1]}, not the 386`);
     facts.layout = await page.evaluate(layoutFacts);
     checkLayout(facts.layout, device);
   } finally {

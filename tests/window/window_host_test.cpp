@@ -116,9 +116,8 @@ TEST(WindowHostClicks, AClickIsSeenOnlyWhereTheProgramLooksAtTheMouse) {
 // The recording holds what reached the program, so that the replay reads the mouse as the
 // session did: not the click made while it was busy.
 TEST(WindowHostClicks, TheRecordingReplaysWithoutTheClickMadeWhileBusy) {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() / "veldar-window-host-test";
-    std::filesystem::create_directories(dir);
-    std::string path = (dir / "busy-click.script").string();
+    // The build's own folder: another build's run of this case may record at the same time.
+    std::string path = (test_output("window_host") / "busy-click.script").string();
     char program[] = "veldar";
     char* argv[] = {program};
     std::string error;
@@ -235,7 +234,8 @@ TEST(WindowHostClock, AProgramThatOnlyReadsTheClockIsStoppedAtTheBound) {
 // points nowhere, is taken, and nothing is written where it points.
 TEST(WindowHostShot, TheScreenshotNeverWritesThroughALink) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / "veldar-window-host-shot";
+    // The build's own folder, emptied: another build's run of this case may be in its own.
+    fs::path dir = test_output("window_host_shot");
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::path started = fs::current_path();
