@@ -193,22 +193,22 @@ page_says() {
 }
 page_says bad_adapter "index.html?adapter=foo" "veldar: adapter=foo: expected vga, vga-mono, ega, \
 cga, hercules, mda or none; a colour and a monochrome card joined by +
-The program has ended (exit status 2)."
+The program has ended with status 2."
 page_says bad_cpu "index.html?cpu=z80" "veldar: cpu=z80: expected the PC's processor: xt (an \
 8088 at 4.77 MHz), at (a 286 at 8 MHz), 386 (a 386DX at 33 MHz), 486 (a 486DX2 at 66 MHz) or host \
 (the host's own speed)
-The program has ended (exit status 2)."
+The program has ended with status 2."
 printf 'key n\njump\n' >"$site/bad.script"
 page_says bad_script "index.html?script=bad.script" "veldar: bad.script line 2: \"jump\": unknown \
 command
-The program has ended (exit status 2)."
+The program has ended with status 2."
 page_says deep_step "index.html?script=bad.script&clock_step=1" "veldar: clock_step=1: the \
 virtual clock hardly moves while the computer thinks, so its search runs deep, to depth 20, and a \
 move may take many minutes
 veldar: bad.script line 2: \"jump\": unknown command
-The program has ended (exit status 2)."
+The program has ended with status 2."
 # The page cannot record a session: it says so, not plays on unrecorded.
 page_says record "index.html?record=session.script" "veldar: record=session.script: a session \
 is recorded only in the window, not here
-The program has ended (exit status 2)."
+The program has ended with status 2."
 echo "web page: every canvas as the native run's pictures"
