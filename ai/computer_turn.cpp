@@ -8,6 +8,7 @@
 #include "pc/pc.h"
 #include "table/marks.h"
 #include "table/panel.h"
+#include "table/spoken.h"
 #include "table/sprites.h"
 
 namespace {
@@ -64,6 +65,7 @@ GameResult ai_computer_turn() {
     Point from, to;
     ai_choose_move(&from, &to);
     table_move_piece(SIDE_COMPUTER, from, to);
+    spoken_move(SIDE_COMPUTER, from, to);
     int16_t row = board_apply_move(SIDE_COMPUTER, from, to);
     if (row != NO_ROW) return ai_computer_capture(row);
     return RESULT_NONE;
@@ -106,6 +108,7 @@ GameResult ai_computer_capture(int16_t row) {
     Point victim = NO_POINT;
     ai_choose_capture(&victim);
     table_move_piece(SIDE_HUMAN, victim, POINT_CAPTURED);
+    spoken_capture(SIDE_COMPUTER, victim);
     board_apply_move(SIDE_HUMAN, victim, POINT_CAPTURED);
     panel_clear();
     mark_line(row);

@@ -1,11 +1,11 @@
 // What the search costs on the PC it stands for, in instructions: the plain search on the
-// board's cells and the neighbour table, as the game was written, compiled for the x86 without
-// vector instructions, its instructions counted by valgrind (tools/measure-search-cost) and
+// board's cells and the neighbour table, compiled for the x86 without vector instructions, as
+// the PCs of the time ran it, its instructions counted by valgrind (tools/measure-search-cost) and
 // divided among the nodes and the leaves that the counting roots (ai/search_count.h) count on
-// the same trees: a fit over 46 searches of seven positions, each within 0.7 to 1.7 times its
-// count (the moving phase's plies cost more than the placing phase's). The search of today does
-// the same work in far fewer instructions, so its own would make every old PC look several
-// times faster than it was.
+// the same trees: a fit over 46 searches of seven positions, each but the smallest (five nodes)
+// within 0.7 to 1.7 times its count, the moving phase's plies costing more than the placing's. The
+// search of today does the same work in far fewer instructions, so its own would make every old PC
+// look several times faster than it was.
 #pragma once
 
 #include <cstdint>

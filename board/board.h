@@ -71,6 +71,8 @@ int16_t board_is_consistent();
 // A capture is (victim's side, point, POINT_CAPTURED). No legality test is made.
 int16_t board_apply_move(Side side, Point from, Point to);
 void board_negate(int16_t* board);
+// The point as players name it: "a1" at the bottom left to "g7" at the top right.
+const char* board_point_name(Point p);
 
 int16_t board_can_step(Side side, Point from, Point to);
 int16_t board_piece_can_move(Side side, Point p);

@@ -148,9 +148,13 @@ bool host_cursor_blink_lit(double since_start) {
     return static_cast<long>(since_start / HOST_BLINK_HALF_MS) % 2 == 0;
 }
 
-bool host_picture_due(HostPictureDue& due, double now, bool now_anyway, bool cursor_visible) {
+bool host_text_shown() {
     uint8_t mode = video_bios_mode();
-    bool text_shown = mode == 7 ? !video_hercules_graphics_shown() : mode <= 3;
+    return mode == 7 ? !video_hercules_graphics_shown() : mode <= 3;
+}
+
+bool host_picture_due(HostPictureDue& due, double now, bool now_anyway, bool cursor_visible) {
+    bool text_shown = host_text_shown();
     bool changed = !due.ever || video_generation() != due.generation ||
                    (cursor_visible != due.cursor_visible && text_shown);
     if (!changed || (!now_anyway && now - due.shown < HOST_REFRESH_MS)) return false;

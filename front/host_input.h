@@ -100,6 +100,8 @@ struct HostPictureDue {
     double shown = 0;
 };
 
+// Whether the screen shows text (a text mode, or Hercules's text page).
+bool host_text_shown();
 // Whether the text cursor is lit `since_start` milliseconds into the run.
 bool host_cursor_blink_lit(double since_start);
 // Whether a new picture is due at `now`, with the text cursor lit or not: the screen has changed

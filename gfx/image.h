@@ -12,12 +12,17 @@ inline int16_t row_bytes(int16_t width) {
     return static_cast<int16_t>((width - 1) / 8 + 1);
 }
 
-void image_extract(int16_t row, int16_t col, int16_t height, int16_t width, uint8_t* destination,
-                   const uint8_t* source, int16_t source_width);
-void image_insert(int16_t row, int16_t col, int16_t height, int16_t width, const uint8_t* source,
-                  uint8_t* destination, int16_t destination_width);
-void image_overlay(int16_t row, int16_t col, int16_t height, int16_t width, const uint8_t* mask,
-                   const uint8_t* data, uint8_t* destination, int16_t destination_width);
+// A block of height x width pixels whose top left corner is at (row, col) of a wider plane.
+struct ImageBlock {
+    int16_t row, col, height, width;
+};
+
+void image_extract(const ImageBlock& block, uint8_t* destination, const uint8_t* source,
+                   int16_t source_width);
+void image_insert(const ImageBlock& block, const uint8_t* source, uint8_t* destination,
+                  int16_t destination_width);
+void image_overlay(const ImageBlock& block, const uint8_t* mask, const uint8_t* data,
+                   uint8_t* destination, int16_t destination_width);
 void image_composite(uint8_t* destination, const uint8_t* source, const uint8_t* mask,
                      const uint8_t* data, int16_t plane_bytes, int16_t planes);
 // A memory image by its planes and its size.

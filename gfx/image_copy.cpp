@@ -10,8 +10,9 @@ uint8_t image_last_bits(int16_t width) {
 
 } // namespace
 
-void image_extract(int16_t row, int16_t col, int16_t height, int16_t width, uint8_t* destination,
-                   const uint8_t* source, int16_t source_width) {
+void image_extract(const ImageBlock& block, uint8_t* destination, const uint8_t* source,
+                   int16_t source_width) {
+    const int16_t row = block.row, col = block.col, height = block.height, width = block.width;
     int16_t bytes = row_bytes(width);
     int16_t source_bytes = row_bytes(source_width);
     int16_t first = static_cast<int16_t>(col / 8);
@@ -27,8 +28,9 @@ void image_extract(int16_t row, int16_t col, int16_t height, int16_t width, uint
     }
 }
 
-void image_insert(int16_t row, int16_t col, int16_t height, int16_t width, const uint8_t* source,
-                  uint8_t* destination, int16_t destination_width) {
+void image_insert(const ImageBlock& block, const uint8_t* source, uint8_t* destination,
+                  int16_t destination_width) {
+    const int16_t row = block.row, col = block.col, height = block.height, width = block.width;
     int16_t bytes = row_bytes(width);
     int16_t destination_bytes = row_bytes(destination_width);
     int16_t s = col & 7;
@@ -47,8 +49,9 @@ void image_insert(int16_t row, int16_t col, int16_t height, int16_t width, const
     }
 }
 
-void image_overlay(int16_t row, int16_t col, int16_t height, int16_t width, const uint8_t* mask,
-                   const uint8_t* data, uint8_t* destination, int16_t destination_width) {
+void image_overlay(const ImageBlock& block, const uint8_t* mask, const uint8_t* data,
+                   uint8_t* destination, int16_t destination_width) {
+    const int16_t row = block.row, col = block.col, height = block.height, width = block.width;
     int16_t bytes = row_bytes(width);
     int16_t destination_bytes = row_bytes(destination_width);
     int16_t s = col & 7;

@@ -8,6 +8,7 @@
 #include "table/layout.h"
 #include "table/marks.h"
 #include "table/panel.h"
+#include "table/spoken.h"
 #include "table/sprites.h"
 
 namespace {
@@ -81,5 +82,6 @@ void human_capture(int16_t mill) {
     mark_clear_marker();
     panel_clear();
     table_move_piece(SIDE_COMPUTER, human_to, POINT_CAPTURED);
+    spoken_capture(SIDE_HUMAN, human_to);
     board_apply_move(SIDE_COMPUTER, human_to, POINT_CAPTURED);
 }

@@ -51,7 +51,8 @@ int16_t human_pick_hole_mouse() {
 int16_t human_pick_piece_mouse() {
     mouse_wait_release();
     panel_clear();
-    menu_show_buttons(YOUR_MOVE, "Move piece by dragging", " ", RESIGN, OFFER_A_DRAW, nullptr);
+    menu_show_buttons(YOUR_MOVE, "Move piece by dragging", "or click it and a hole", RESIGN,
+                      OFFER_A_DRAW, nullptr);
     pointer_start(human_pointer_row, human_pointer_col);
     for (;;) {
         int16_t buttons = 0;

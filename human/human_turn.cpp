@@ -3,6 +3,7 @@
 #include "board/board.h"
 #include "input/mouse.h"
 #include "table/panel.h"
+#include "table/spoken.h"
 #include "table/sprites.h"
 
 int16_t human_from = NO_POINT, human_to = NO_POINT;
@@ -23,6 +24,7 @@ GameResult human_place() {
         while (human_pick_hole_keys()) {
         }
     table_move_piece(SIDE_HUMAN, POINT_IN_HAND, human_to);
+    spoken_move(SIDE_HUMAN, POINT_IN_HAND, human_to);
     int16_t mill = board_apply_move(SIDE_HUMAN, POINT_IN_HAND, human_to);
     if (mill != NO_ROW) human_capture(mill);
     return RESULT_NONE;
@@ -46,6 +48,7 @@ GameResult human_move() {
         table_move_piece(SIDE_HUMAN, human_from, human_to);
     }
     panel_clear();
+    spoken_move(SIDE_HUMAN, human_from, human_to);
     int16_t mill = board_apply_move(SIDE_HUMAN, human_from, human_to);
     if (mill != NO_ROW) human_capture(mill);
     return RESULT_NONE;

@@ -74,6 +74,7 @@ void pc_power_on(const PcSettings& settings) {
     mouse_power_on();
     cpu_power_on();
     dos_power_on();
+    debug_port_power_on();
 }
 
 void machine_screen_needed() {

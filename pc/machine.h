@@ -37,6 +37,7 @@ struct PcSettings {
 
     int scale = 0; // window size as a multiple of 640 x 480; 0 picks one that fits the desktop
     bool fullscreen = false;
+    bool speak = false; // the window writes the program's words for a listener to stderr
 
     // Scripted headless runs.
     std::string script; // file of commands; empty for a run in a window
@@ -125,6 +126,8 @@ class PcHost {
     virtual void screen_needed() {}
     // The program has set the mouse position (INT 33h function 4), in driver units.
     virtual void mouse_moved_by_program(int16_t x, int16_t y) { (void)x, (void)y; }
+    // The program has written a line to the debug port: words for a listener.
+    virtual void said(const std::string& line) { (void)line; }
 };
 
 // Keyboard and mouse polls in a row, before the one being made, that found nothing new. A host

@@ -17,10 +17,13 @@ void cpu_power_on();
 void keyboard_power_on();
 void mouse_power_on();
 void dos_power_on();
+void debug_port_power_on();
 
 void keyboard_bios(PcRegs& regs);
 void mouse_driver(PcRegs& regs);
 void dos_services(PcRegs& regs);
+// A byte written to the debug port: each line the program ends there goes to the host.
+void debug_port_out(uint8_t value);
 
 // The processor's work since the clock was last read, in cycles of the timer's clock, taken.
 uint64_t cpu_take_timer_units();

@@ -59,6 +59,10 @@ uint8_t pc_inb(uint16_t port) {
 }
 
 void pc_outb(uint16_t port, uint8_t value) {
+    if (port == PC_DEBUG_PORT) {
+        debug_port_out(value);
+        return;
+    }
     video_port_out(port, value);
 }
 

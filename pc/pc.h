@@ -35,6 +35,10 @@ constexpr uint32_t PC_HUNDREDTHS_PER_DAY = 24u * 60 * 60 * 100;
 // INT 10h video BIOS, 11h equipment word, 16h keyboard BIOS, 21h DOS, 33h mouse driver.
 void pc_int(uint8_t vector, PcRegs& regs);
 
+// The debug port: a line of text written there byte by byte, ended by '\n', goes to the host as
+// words for a listener (a screen reader, a test), never onto the screen. Reads give nothing.
+constexpr uint16_t PC_DEBUG_PORT = 0xE9;
+
 uint8_t pc_inb(uint16_t port);
 void pc_outb(uint16_t port, uint8_t value);
 // A 16-bit OUT: the low byte goes to the port, the high byte to the port after it.

@@ -131,6 +131,8 @@ std::vector<PcSetting> pc_setting_table = {
      pc_settings_adapters},
     {"VELDAR_MOUSE", "yes or no",
      [](const std::string& v, PcSettings& s) { return parse_flag(v, s.mouse); }},
+    {"VELDAR_SPEAK", "yes or no",
+     [](const std::string& v, PcSettings& s) { return parse_flag(v, s.speak); }},
     {"VELDAR_DOS", "a DOS version such as 3.30", parse_version},
     {"VELDAR_MEMORY", "free conventional memory in bytes, or in K with a K after it, at most 640K",
      parse_memory},

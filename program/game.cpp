@@ -3,6 +3,7 @@
 #include "ai/computer_turn.h"
 #include "board/board.h"
 #include "human/human.h"
+#include "input/speech.h"
 #include "input/wait.h"
 #include "table/panel.h"
 #include "table/sprites.h"
@@ -24,6 +25,7 @@ void game_play(Side last_mover) {
     game_mover = last_mover;
     while (result == RESULT_NONE) {
         game_mover = game_mover == SIDE_HUMAN ? SIDE_COMPUTER : SIDE_HUMAN;
+        speech_say("%s", game_mover == SIDE_HUMAN ? "Your turn" : "Computer's turn");
         result = game_mover == SIDE_HUMAN ? human_turn() : ai_computer_turn();
         // Every turn leaves nine pieces a side across the board and the two stores.
         assert(board_is_consistent());

@@ -4,6 +4,7 @@
 #include "gfx/shapes.h"
 #include "gfx/text.h"
 #include "input/keyboard.h"
+#include "input/speech.h"
 #include "input/wait.h"
 #include "screens/instructions_pages.h"
 #include "table/colours.h"
@@ -73,6 +74,7 @@ void question_show() {
     gfx_clear(colour_scheme.background);
     panel_big_text(0, 0, band, screen_width, QUESTION_FIRST);
     panel_big_text(band, 0, band, screen_width, QUESTION_SECOND);
+    speech_say("%s %s", QUESTION_FIRST, QUESTION_SECOND);
 }
 
 } // namespace
@@ -96,6 +98,7 @@ void page_begin(int16_t margin) {
 
 // Lines are not wrapped: the texts are broken with '/' to fit beside the board or below it.
 void page_text(const char* text) {
+    speech_say("%s", text);
     for (; *text; ++text) {
         if (*text == '/') {
             ++page_row;
@@ -114,6 +117,7 @@ void page_wait() {
     kbd_flush();
     int16_t footer_top = static_cast<int16_t>(PAGE_FOOTER_ROW * text_cell_height());
     gfx_string_8x8(footer_top, 0, colour_scheme.panel_text, OP_REPLACE, page_footer());
+    speech_say("%s", page_footer());
     for (;;) {
         uint16_t key = kbd_read();
         switch (key) {

@@ -5,6 +5,7 @@
 #include "gfx/shapes.h"
 #include "gfx/text.h"
 #include "input/mouse.h"
+#include "input/speech.h"
 #include "input/wait.h"
 #include "screens/interlude_steps.h"
 #include "table/colours.h"
@@ -29,6 +30,7 @@ void text_screen(int16_t col, const char* text, const char* go_on) {
     std::snprintf(screen_text, sizeof screen_text, "%s%s", text, go_on);
     gfx_clear(colour_scheme.background);
     gfx_text_lines(0, col, colour_scheme.panel_text, OP_REPLACE, screen_text);
+    speech_say("%s", screen_text);
 }
 
 // The board's pieces and both captured stores come back; the stores in hand stay empty.
@@ -61,6 +63,7 @@ void interlude_show() {
                        static_cast<int16_t>(w - 1), "Please give copies of this");
     interlude_big_line(static_cast<int16_t>(h * 23 / 25), 0, static_cast<int16_t>(h * 2 / 25),
                        static_cast<int16_t>(w - 1), "program to your friends!");
+    speech_say("Please give copies of this program to your friends!");
     wait_key_or_click();
     restore_table();
 }

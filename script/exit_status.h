@@ -12,3 +12,5 @@ constexpr int SCRIPT_OUTPUT_FAILED_STATUS = 4;
 // The window's display went away during the session (the X server ended, or another program
 // destroyed the window): the recording, if any, is written whole, ending with a `close`.
 constexpr int WINDOW_LOST_STATUS = 5;
+// An `expect-said` found the program had not said its words.
+constexpr int SCRIPT_UNSAID_STATUS = 6;

@@ -47,7 +47,8 @@ const char* wanted(unsigned polls) {
 }
 
 bool is_output(const ScriptCommand& c) {
-    return c.kind == ScriptCommand::SHOT || c.kind == ScriptCommand::TEXT;
+    return c.kind == ScriptCommand::SHOT || c.kind == ScriptCommand::TEXT ||
+           c.kind == ScriptCommand::SAID;
 }
 
 // A picture, a text or a processor that the next poll takes, whatever the program does.
@@ -194,7 +195,36 @@ void ScriptHost::stop(int status) {
     if (running_) dos_exit(status);
 }
 
+// Lines said before the one found are passed over: a check names a line it waits for, not
+// every line between.
+void ScriptHost::check_said(const ScriptCommand& command) {
+    for (size_t i = 0; i < said_.size(); ++i) {
+        if (said_[i] != command.text) continue;
+        said_.erase(said_.begin(), said_.begin() + static_cast<long>(i) + 1);
+        return;
+    }
+    std::string heard;
+    for (const std::string& line : said_)
+        heard += "\n  \"" + line + "\"";
+    std::fflush(stdout);
+    std::fprintf(stderr,
+                 "veldar: %s line %ld: the program has not said \"%s\"; since the last "
+                 "check it said:%s\n",
+                 name_.c_str(), command.line, command.text.c_str(),
+                 heard.empty() ? " nothing" : heard.c_str());
+    stop(SCRIPT_UNSAID_STATUS);
+}
+
+void ScriptHost::said(const std::string& line) {
+    if (pc_settings.speak) std::fprintf(stderr, "%s\n", line.c_str());
+    said_.push_back(line);
+}
+
 void ScriptHost::run_output(const ScriptCommand& command) {
+    if (command.kind == ScriptCommand::SAID) {
+        check_said(command);
+        return;
+    }
     std::string error;
     std::string name = command.text;
     int status = SCRIPT_OUTPUT_FAILED_STATUS;
@@ -355,6 +385,7 @@ void ScriptHost::poll_input(PcPoll what) {
         break;
     case ScriptCommand::SHOT:
     case ScriptCommand::TEXT:
+    case ScriptCommand::SAID:
     case ScriptCommand::CLOCK:
     case ScriptCommand::CLOSE:
     case ScriptCommand::CPU:

@@ -11,17 +11,32 @@
 #include "script/exit_status.h"
 #include "script/script_limits.h"
 
+#include <deque>
 #include <istream>
 #include <memory>
 #include <string>
 #include <string_view>
 
 struct ScriptCommand {
-    enum Kind { KEY, TYPE, MOUSE, PRESS, RELEASE, CLICK, WAIT, SHOT, TEXT, CLOCK, CLOSE, CPU };
+    enum Kind {
+        KEY,
+        TYPE,
+        MOUSE,
+        PRESS,
+        RELEASE,
+        CLICK,
+        WAIT,
+        SHOT,
+        TEXT,
+        SAID,
+        CLOCK,
+        CLOSE,
+        CPU
+    };
     Kind kind = KEY;
     long line = 0;
     uint16_t key = 0;
-    std::string text; // the characters to type, or the file to write
+    std::string text; // the characters to type, the file to write, or the words to find said
     int16_t row = 0, col = 0;
     uint8_t button = 1;
     long count = 0;     // polls to wait, values of the clock, or the processor
@@ -47,6 +62,8 @@ class ScriptHost : public PcHost {
     void poll_input(PcPoll what) override;
     void idle(PcPoll what) override;
     uint32_t time_of_day() override;
+    // Kept for `expect-said`, and written to standard error when VELDAR_SPEAK asks.
+    void said(const std::string& line) override;
 
     // At the program's end, given its exit status: the pictures and texts asked for after its
     // last poll are taken, script lines the program never came to are reported, and the status
@@ -70,6 +87,8 @@ class ScriptHost : public PcHost {
 
     bool deliverable(const ScriptCommand& c, PcPoll what) const;
     void run_output(const ScriptCommand& command);
+    // An `expect-said`: the line must be among those said since the last one found.
+    void check_said(const ScriptCommand& command);
     // A command taken at a poll whatever the program does: a picture, a text or a processor.
     void run_now(const ScriptCommand& command);
     void press_key(uint16_t word, const ScriptCommand& command);
@@ -103,6 +122,7 @@ class ScriptHost : public PcHost {
     long think_reads_ = 0; // reads of the clock since the last keyboard or mouse poll
     uint32_t clock_ = 0;
     bool clock_started_ = false;
-    unsigned waiting_for_ = 0; // which polls the program rested on since the last command
-    long rests_ = 0;           // rests in a row with nothing the script could give
+    std::deque<std::string> said_; // lines said since the last one that `expect-said` found
+    unsigned waiting_for_ = 0;     // which polls the program rested on since the last command
+    long rests_ = 0;               // rests in a row with nothing the script could give
 };

@@ -145,6 +145,14 @@ bool parse_file_args(const ScriptArgs& args, ScriptCommand& c, std::string& reas
     return true;
 }
 
+// The words in double quotes, as the error messages quote them.
+bool parse_said_args(const ScriptArgs& args, ScriptCommand& c, std::string&) {
+    const std::string_view& rest = args.rest;
+    if (rest.size() < 2 || rest.front() != '"' || rest.back() != '"') return false;
+    c.text = rest.substr(1, rest.size() - 2);
+    return true;
+}
+
 bool parse_nothing(const ScriptArgs& args, ScriptCommand&, std::string&) {
     return args.rest.empty();
 }
@@ -197,6 +205,8 @@ constexpr ScriptVerb SCRIPT_VERBS[] = {
      parse_wait_args},
     {"shot", ScriptCommand::SHOT, true, "needs a file name", parse_file_args},
     {"text", ScriptCommand::TEXT, true, "needs a file name", parse_file_args},
+    {"expect-said", ScriptCommand::SAID, false, "needs the words in double quotes",
+     parse_said_args},
     {"close", ScriptCommand::CLOSE, false, "takes nothing after it", parse_nothing},
     {"cpu", ScriptCommand::CPU, true, "needs a processor: xt, at, 386, 486 or host",
      parse_cpu_args},

@@ -2,8 +2,10 @@
 
 #include "gfx/gfx.h"
 #include "gfx/shapes.h"
+#include "input/speech.h"
 #include "table/colours.h"
 #include "table/layout.h"
+#include "table/spoken.h"
 
 // Over the board's fill the frame shows in point_mark; a second drawing gives the pixels back.
 void mark_point(Point p) {
@@ -21,6 +23,7 @@ void mark_set_marker(Point p) {
     mark_clear_marker();
     mark_point(p);
     marker_point = p;
+    speech_say("Marker on %s: %s", board_point_name(p), spoken_contents(p));
 }
 
 void mark_clear_marker() {

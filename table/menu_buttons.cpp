@@ -2,6 +2,7 @@
 
 #include "gfx/gfx.h"
 #include "input/pointer.h"
+#include "input/speech.h"
 #include "table/colours.h"
 #include "table/layout.h"
 #include "table/panel.h"
@@ -27,6 +28,8 @@ void menu_highlight_button(int16_t button) {
 void menu_show_buttons(const char* title, const char* info3, const char* info4, const char* label1,
                        const char* label2, const char* label3) {
     button_count = label3 ? 3 : 2;
+    speech_say("%s: %s %s. Buttons: %s, %s%s%s", title, info3, info4, label1, label2,
+               label3 ? ", " : "", label3 ? label3 : "");
     panel_big_title(title);
     panel_show_line(3, info3);
     panel_show_line(4, info4);

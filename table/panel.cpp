@@ -3,6 +3,7 @@
 #include "gfx/gfx.h"
 #include "gfx/text.h"
 #include "input/mouse.h"
+#include "input/speech.h"
 #include "input/wait.h"
 #include "table/colours.h"
 #include "table/layout.h"
@@ -16,6 +17,7 @@ char panel_wait_text[PANEL_WAIT_TEXT_BYTES];
 void panel_show(const char* message) {
     panel_clear();
     panel_wrap(message, panel_lines);
+    speech_say("%s", message);
     for (int16_t i = 0; i < PANEL_ROWS; ++i)
         panel_show_line(i, panel_lines[i]);
 }

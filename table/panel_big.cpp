@@ -2,6 +2,7 @@
 
 #include "gfx/gfx.h"
 #include "gfx/text.h"
+#include "input/speech.h"
 #include "table/colours.h"
 #include "table/layout.h"
 
@@ -21,6 +22,7 @@ void panel_big_title(const char* text) {
 
 // The bands are three text rows high and span the whole width right of the board.
 void panel_announce(const char* first, const char* second, const char* third) {
+    speech_say("%s %s %s", first ? first : "", second ? second : "", third ? third : "");
     panel_clear();
     const char* texts[3] = {first, second, third};
     for (int16_t i = 0; i < 3; ++i)

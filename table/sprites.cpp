@@ -41,8 +41,8 @@ void sprite_draw(int16_t row, int16_t col, Side side, Sprite* sprite) {
     const uint8_t* piece = piece_images[side];
     uint8_t* scratch = sprite_scratch;
     for (int16_t p = 0; p < plane_count; ++p) {
-        image_extract(0, 0, sprite_height, sprite_width, save, scratch, sprite_width);
-        image_overlay(0, 0, sprite_height, sprite_width, mask, piece, scratch, sprite_width);
+        image_extract({0, 0, sprite_height, sprite_width}, save, scratch, sprite_width);
+        image_overlay({0, 0, sprite_height, sprite_width}, mask, piece, scratch, sprite_width);
         save += sprite_plane_bytes;
         mask += sprite_plane_bytes;
         piece += sprite_plane_bytes;
@@ -83,9 +83,9 @@ void sprite_move(int16_t row, int16_t col, Side side, Sprite* sprite) {
     uint8_t* scratch = sprite_scratch;
     int16_t scratch_plane = static_cast<int16_t>(row_bytes(width) * height);
     for (int16_t p = 0; p < plane_count; ++p) {
-        image_insert(old_r, old_c, sprite_height, sprite_width, save, scratch, width);
-        image_extract(new_r, new_c, sprite_height, sprite_width, save, scratch, width);
-        image_overlay(new_r, new_c, sprite_height, sprite_width, mask, piece, scratch, width);
+        image_insert({old_r, old_c, sprite_height, sprite_width}, save, scratch, width);
+        image_extract({new_r, new_c, sprite_height, sprite_width}, save, scratch, width);
+        image_overlay({new_r, new_c, sprite_height, sprite_width}, mask, piece, scratch, width);
         save += sprite_plane_bytes;
         mask += sprite_plane_bytes;
         piece += sprite_plane_bytes;

@@ -2,12 +2,14 @@
 // and pointer brought to the PC, and the machine's settings taken from the page's address:
 //   ?adapter=cga&mouse=no&args=K      VELDAR_ADAPTER, VELDAR_MOUSE, the program's command line
 //   ?script=FILE&clock_step=13        a scripted run, its script fetched from FILE
-//   ?cpu=xt                           VELDAR_CPU; else the PC last chosen beside "New match"
+//   ?cpu=xt                           VELDAR_CPU; else the PC last chosen beside "Play again"
 // (?record= is refused, with the program's message: only the window records a session.)
 // On a touch screen a finger is the mouse's left button, and a row of keys beside the picture
-// types the keys that only a keyboard has. When the program ends, the page says so and offers a
-// new match, and #report holds what a test reads from it. A service worker keeps the page's
-// files, so that after one visit it plays with the network gone.
+// types the keys that only a keyboard has; on a text screen a tap brings up the phone's own
+// keyboard. What the program says for a listener is read out from a live region. When the
+// program ends, the page says so and offers a new match; #message keeps the exit status in
+// data-status, and #report holds what a test reads. A service worker keeps the page's files,
+// so that after one visit it plays with the network gone.
 'use strict';
 (function () {
   const params = new URLSearchParams(location.search);
@@ -22,6 +24,9 @@
   const CPU_KEPT = 'veldar-cpu';
   const keys = document.getElementById('keys');
   const report = document.getElementById('report');
+  const said = document.getElementById('said');
+  const typing = document.getElementById('typing');
+  const turn = document.getElementById('turn');
   const context = canvas.getContext('2d');
   // The picture at the mode's own resolution, repeated whole times onto the canvas, which the
   // browser then stretches smoothly the rest of the way to the 4:3 screen: sharp pixels, and
@@ -34,12 +39,17 @@
   let running = false;
   let buttons = 0;
   let failure = null;
+  let textShown = false;
+  // Where a finger went down, while it has not moved since.
+  let tapAt = null;
   // A touch screen shows the keys: one whose main pointer is a finger, or any once touched.
   const coarse = matchMedia('(pointer: coarse)');
   let touched = false;
-  // The keys' row below the picture, or their column beside it, in CSS pixels.
-  const KEYS_ROW = 64;
+  // The keys' two rows below the picture, or their two columns beside it, in CSS pixels.
+  const KEYS_ROW = 104;
   const KEYS_COLUMN = 112;
+  // The lines of the live region kept on the page; older ones have long been read.
+  const SAID_KEPT = 40;
 
   function layout() {
     if (!running || source.width === 0) return;
@@ -52,6 +62,7 @@
     const at = Module._page_layout(width, height) >> 2;
     const r = Array.from(Module.HEAP32.subarray(at, at + 8));
     keys.hidden = !showKeys;
+    turn.hidden = !(showKeys && textShown && innerHeight > innerWidth);
     if (showKeys) {
       keys.classList.toggle('column', column);
       const [x, y] = column ? [Math.floor((innerWidth - r[2] - KEYS_COLUMN) / 2), r[1]]
@@ -108,7 +119,8 @@
   }
 
   function onKey(event) {
-    if (!running) return;
+    // A key that presses a button of the page is the button's.
+    if (!running || (event.target.closest && event.target.closest('button'))) return;
     const letter = event.key.length === 1 && /[a-z]/i.test(event.key)
       ? event.key.toLowerCase().charCodeAt(0) : 0;
     const modifiers = (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0) |
@@ -118,12 +130,39 @@
       event.preventDefault();
   }
 
-  // An on-screen key types as the real key does, without Shift, as it is touched.
+  // An on-screen key types as the real key does, without Shift, as it is touched; pressed
+  // otherwise (the keyboard, a screen reader), as it is clicked. A click that a pointer makes
+  // counts its presses in `detail`, and that pointer's press has typed the key already.
   function onScreenKey(event) {
-    event.preventDefault();
-    if (!running) return;
+    if (event.type === 'pointerdown') event.preventDefault();
+    if (!running || (event.type === 'click' && event.detail !== 0)) return;
     const button = event.currentTarget;
     typeKey(button.dataset.code, (button.dataset.letter || '\0').charCodeAt(0), 0);
+  }
+
+  // The phone's keyboard, typing into the hidden input: each character as the key that types
+  // it, Shift held where it needs it; the other keys come as keydown, which onKey takes.
+  const TYPED = { ' ': 'Space', '.': 'Period', ',': 'Comma', '-': 'Minus', "'": 'Quote',
+                  '/': 'Slash', ';': 'Semicolon', '=': 'Equal' };
+  const SHIFTED = { '!': 'Digit1', '?': 'Slash', '"': 'Quote', ':': 'Semicolon', '(': 'Digit9',
+                    ')': 'Digit0', '+': 'Equal' };
+  function onTyped(event) {
+    event.preventDefault();
+    if (!running) return;
+    if (event.inputType === 'deleteContentBackward') typeKey('Backspace', 0, 0);
+    if (event.inputType === 'insertLineBreak' || event.inputType === 'insertParagraph')
+      typeKey('Enter', 0, 0);
+    for (const c of event.data || '') {
+      if (/[a-z]/i.test(c)) {
+        typeKey('Key' + c.toUpperCase(), c.toLowerCase().charCodeAt(0), c === c.toLowerCase() ? 0 : 1);
+      } else if (/[0-9]/.test(c)) {
+        typeKey('Digit' + c, 0, 0);
+      } else if (c in TYPED) {
+        typeKey(TYPED[c], 0, 0);
+      } else if (c in SHIFTED) {
+        typeKey(SHIFTED[c], 0, 1);
+      }
+    }
   }
 
   function onPointer(event) {
@@ -138,8 +177,21 @@
     pointerAt(event);
     buttons = event.buttons & 7;
     Module._page_mouse_buttons(buttons);
+    // A finger that taps and lets go leaves no pointer over the picture: it is parked at the
+    // picture's right edge, beside every box, so that nothing stays lit under it. (A drag ends
+    // on the board, where nothing lights up.)
+    if (event.pointerType === 'touch') {
+      const at = [event.clientX, event.clientY];
+      if (event.type === 'pointerdown') tapAt = at;
+      if (event.type === 'pointermove' && tapAt && (tapAt[0] !== at[0] || tapAt[1] !== at[1]))
+        tapAt = null;
+      if (buttons === 0 && event.type !== 'pointermove' && tapAt)
+        pointerAt({ clientX: canvas.getBoundingClientRect().right - 0.5, clientY: at[1] });
+    }
     if (event.type === 'pointerdown') {
-      canvas.focus();
+      // On a text screen a finger brings up the phone's keyboard.
+      if (event.pointerType === 'touch' && textShown) typing.focus();
+      else canvas.focus();
       // A drag goes on outside the page.
       if (event.isTrusted) document.body.setPointerCapture(event.pointerId);
       event.preventDefault();
@@ -147,15 +199,21 @@
     rouse();
   }
 
+  // The program's end in a player's words; what went wrong, if anything, above them.
   function finish(status) {
     running = false;
     monitor.classList.remove('in-use');
     keys.hidden = true;
+    turn.hidden = true;
     document.title = "Nine Men's Morris: ended with status " + status;
     again.hidden = false;
     machine.hidden = false;
-    say((output.length ? output.join('\n') + '\n' : '') +
-        'The program has ended (exit status ' + status + ').');
+    message.dataset.status = status;
+    const why = (failure ? [failure] : []).concat(output);
+    say((why.length ? why.join('\n') + '\n' : '') + (status === 0
+      ? 'The program has ended. Thank you for playing.'
+      : 'The program has ended with status ' + status + '.'));
+    again.focus();
     const lines = ['status ' + status, 'picture ' + source.width + ' ' + source.height,
                    'canvas ' + canvas.width + ' ' + canvas.height];
     const box = canvas.getBoundingClientRect();
@@ -181,10 +239,25 @@
     cpu.value = params.get('cpu') || kept || 'host';
     const script = params.get('script');
     if (script === null) return;
+    if (script === '') {
+      failure = 'The address\'s script= names no script: give it the name of a script file ' +
+        'of this site, as in ?script=game.script';
+      return;
+    }
+    // Only the page's own site may give it a script to run.
+    const address = new URL(script, location.href);
+    if (address.origin !== location.origin) {
+      failure = 'The script ' + script + ' is refused: it is on ' + address.origin +
+        ', and only a script from this page\'s own site (' + location.origin + ') is run';
+      return;
+    }
     Module.addRunDependency('script');
-    fetch(script)
+    fetch(address)
       .then((answer) => {
-        if (!answer.ok) throw new Error(answer.status + ' ' + answer.statusText);
+        if (!answer.ok) {
+          throw new Error('HTTP status ' + answer.status +
+                          (answer.statusText ? ' ' + answer.statusText : ''));
+        }
         return answer.text();
       })
       .then((text) => {
@@ -193,14 +266,16 @@
         env.VELDAR_SCRIPT = script || '/script';
       })
       .catch((error) => {
-        failure = 'The script ' + script + ' cannot be fetched: ' + error.message;
+        failure = 'The script ' + script + ' cannot be fetched from ' + address.href + ': ' +
+          error.message;
       })
       .finally(() => Module.removeRunDependency('script'));
   }
 
   function start() {
+    loaded = true;
+    handOver();
     if (failure) {
-      say(failure);
       finish(2);
       return;
     }
@@ -214,7 +289,8 @@
     printErr: (line) => { output.push(line); console.error(line); },
     preRun: [setUp],
     onRuntimeInitialized: start,
-    pageShow(rgba, width, height, border) {
+    pageShow(rgba, width, height, border, text) {
+      if (text >= 0) textShown = text > 0;
       if (source.width !== width || source.height !== height) {
         source.width = width;
         source.height = height;
@@ -251,6 +327,12 @@
       });
     },
     pageEnded: finish,
+    pageSay(line) {
+      const p = document.createElement('p');
+      p.textContent = line;
+      said.appendChild(p);
+      while (said.childElementCount > SAID_KEPT) said.firstElementChild.remove();
+    },
   };
 
   addEventListener('resize', layout);
@@ -260,8 +342,11 @@
     addEventListener(type, onPointer);
   addEventListener('contextmenu', (event) => event.preventDefault());
   coarse.addEventListener('change', layout);
-  for (const button of keys.querySelectorAll('button'))
+  for (const button of keys.querySelectorAll('button')) {
     button.addEventListener('pointerdown', onScreenKey);
+    button.addEventListener('click', onScreenKey);
+  }
+  typing.addEventListener('beforeinput', onTyped);
   // A new match is the program started afresh, as the page loads it, on the PC chosen.
   again.addEventListener('click', () => {
     if (!params.has('cpu') || params.get('cpu') === cpu.value) {
@@ -281,10 +366,27 @@
     if (running) Module.ccall('page_cpu', null, ['string'], [cpu.value]);
   });
   // Without its worker (a page opened from a file, an old browser) the page plays all the same,
-  // only not offline.
+  // only not offline. A new build's worker, once it has all its files, takes over when this
+  // page has loaded its own script and wasm, so that the next load is the new build's whole.
+  let loaded = false;
+  let registered = null;
+  function handOver() {
+    if (loaded && registered && registered.waiting) registered.waiting.postMessage('take over');
+  }
   if ('serviceWorker' in navigator) {
     addEventListener('load', () => {
-      navigator.serviceWorker.register('service_worker.js').catch(() => {});
+      navigator.serviceWorker.register('service_worker.js').then((registration) => {
+        registered = registration;
+        registration.addEventListener('updatefound', () => {
+          const next = registration.installing;
+          next.addEventListener('statechange', () => {
+            if (next.state === 'installed') handOver();
+          });
+        });
+        handOver();
+        // Each load looks for a new build.
+        return registration.update();
+      }).catch(() => {});
     });
   }
 })();

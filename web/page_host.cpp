@@ -89,6 +89,11 @@ void PageHost::screen_needed() {
     screen_needed_ = true;
 }
 
+void PageHost::said(const std::string& line) {
+    if (script_) script_->said(line);
+    page_say(line);
+}
+
 void PageHost::present(bool now_anyway, bool cursor_lit) {
     if (!screen_needed_) return;
     double now = page_now();
@@ -98,7 +103,7 @@ void PageHost::present(bool now_anyway, bool cursor_lit) {
         cursor_lit || script_ || pc_settings.virtual_clock || host_cursor_blink_lit(now - started_);
     if (!host_picture_due(due_, now, now_anyway, cursor_visible)) return;
     video_picture(picture_, cursor_visible);
-    page_show(picture_);
+    page_show(picture_, host_text_shown());
 }
 
 // A virtual clock can run far ahead of the page's while the program thinks or slides a piece: a

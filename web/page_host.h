@@ -24,6 +24,7 @@ class PageHost : public PcHost {
     void idle(PcPoll what) override;
     uint32_t time_of_day() override;
     void screen_needed() override;
+    void said(const std::string& line) override;
 
     // Shows the picture as it stands now, whatever was shown before: the last one, when the
     // program has ended, so with the text cursor lit, as a still picture is best seen.

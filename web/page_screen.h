@@ -6,8 +6,9 @@
 
 #include <string>
 
-// Draws the picture on the canvas, with the border around it.
-void page_show(const PcPicture& picture);
+// Draws the picture on the canvas, with the border around it; `text`: a text mode shows it, where
+// the page takes the phone's own keyboard.
+void page_show(const PcPicture& picture, bool text);
 // Draws these 0x00RRGGBB pixels on the canvas, leaving the border as it is.
 void page_show_pixels(int width, int height, const uint32_t* pixels);
 // Keeps the canvas as it now stands as the picture named `name`, for whoever drives the page.
@@ -16,5 +17,7 @@ void page_keep_canvas(const std::string& name);
 void page_rest(double ms, bool until_input);
 // Milliseconds of the page's monotonic clock.
 double page_now();
+// A line the program said for a listener: the page's live region reads it out.
+void page_say(const std::string& line);
 // The program has ended with this status.
 void page_ended(int status);

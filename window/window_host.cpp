@@ -172,6 +172,10 @@ void WindowHost::mouse_moved_by_program(int16_t x, int16_t y) {
     window_wake(shared_);
 }
 
+void WindowHost::said(const std::string& line) {
+    if (pc_settings.speak) std::fprintf(stderr, "%s\n", line.c_str());
+}
+
 void WindowHost::program_ended(int status) {
     std::lock_guard<std::mutex> hold(shared_.lock);
     shared_.program_ended = true;

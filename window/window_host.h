@@ -48,6 +48,7 @@ class WindowHost : public PcHost {
     uint32_t time_of_day() override;
     void screen_needed() override;
     void mouse_moved_by_program(int16_t x, int16_t y) override;
+    void said(const std::string& line) override;
 
     // The program has returned with this status.
     void program_ended(int status);

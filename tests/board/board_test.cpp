@@ -55,6 +55,18 @@ struct ApplyCase {
     int16_t in_hand_after[2], captured_after[2];
 };
 
+// Files a to g run with the grid's columns, ranks 7 down to 1 with its rows.
+TEST(BoardNames, FollowTheGrid) {
+    for (Point p = 0; p < POINT_COUNT; ++p) {
+        const char* name = board_point_name(p);
+        ASSERT_EQ(std::strlen(name), 2u) << p;
+        EXPECT_EQ(name[0], 'a' + (point_col[p] - 1) / 2) << p;
+        EXPECT_EQ(name[1], '7' - (point_row[p] - 1) / 2) << p;
+    }
+    EXPECT_STREQ(board_point_name(0), "a7");
+    EXPECT_STREQ(board_point_name(23), "g1");
+}
+
 TEST(BoardApplyMove, MovesOnePieceAndCounts) {
     const ApplyCase cases[] = {
         {"placement",

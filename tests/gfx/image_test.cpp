@@ -31,8 +31,8 @@ TEST(ImageBlocks, ExtractCopiesTheBlockAndInsertPutsItBack) {
             int row = 2, height = 5;
             std::vector<uint8_t> plane = random_plane(PLANE_H, PLANE_W, uint32_t(width * 64 + col));
             std::vector<uint8_t> block(size_t(height * row_bytes(int16_t(width))));
-            image_extract(int16_t(row), int16_t(col), int16_t(height), int16_t(width), block.data(),
-                          plane.data(), PLANE_W);
+            image_extract({int16_t(row), int16_t(col), int16_t(height), int16_t(width)},
+                          block.data(), plane.data(), PLANE_W);
             for (int r = 0; r < height; r++)
                 for (int c = 0; c < width; c++)
                     ASSERT_EQ(bit(block, width, r, c), bit(plane, PLANE_W, row + r, col + c));
@@ -46,13 +46,13 @@ TEST(ImageBlocks, ExtractCopiesTheBlockAndInsertPutsItBack) {
                     expected[at] =
                         bit(block, width, r, c) ? expected[at] | mask : expected[at] & ~mask;
                 }
-            image_insert(int16_t(row), int16_t(col), int16_t(height), int16_t(width), block.data(),
-                         other.data(), PLANE_W);
+            image_insert({int16_t(row), int16_t(col), int16_t(height), int16_t(width)},
+                         block.data(), other.data(), PLANE_W);
             ASSERT_EQ(other, expected);
 
             std::vector<uint8_t> restored = plane;
-            image_insert(int16_t(row), int16_t(col), int16_t(height), int16_t(width), block.data(),
-                         restored.data(), PLANE_W);
+            image_insert({int16_t(row), int16_t(col), int16_t(height), int16_t(width)},
+                         block.data(), restored.data(), PLANE_W);
             ASSERT_EQ(restored, plane);
         }
     }
@@ -61,14 +61,14 @@ TEST(ImageBlocks, ExtractCopiesTheBlockAndInsertPutsItBack) {
 TEST(ImageBlocks, AlignedBlocksAreByteCopies) {
     std::vector<uint8_t> plane = random_plane(4, 32, 5);
     std::vector<uint8_t> block(4);
-    image_extract(1, 8, 2, 16, block.data(), plane.data(), 32);
+    image_extract({1, 8, 2, 16}, block.data(), plane.data(), 32);
     EXPECT_EQ(block, (std::vector<uint8_t>{plane[5], plane[6], plane[9], plane[10]}));
 }
 
 TEST(ImageBlocks, TwoPixelsAtTheLastBitChangeOneBitInEachOfTwoBytes) {
     std::vector<uint8_t> plane(4, 0x00);
     const uint8_t block[] = {0xC0};
-    image_insert(0, 15, 1, 2, block, plane.data(), 32);
+    image_insert({0, 15, 1, 2}, block, plane.data(), 32);
     EXPECT_EQ(plane, (std::vector<uint8_t>{0x00, 0x01, 0x80, 0x00}));
 }
 
@@ -89,8 +89,8 @@ TEST(ImageBlocks, OverlayKeepsUnderMaskOnesAndSetsUnderDataOnes) {
                             bit(data, width, r, c);
                     expected[at] = d ? expected[at] | one : expected[at] & ~one;
                 }
-            image_overlay(int16_t(row), int16_t(col), int16_t(height), int16_t(width), mask.data(),
-                          data.data(), plane.data(), PLANE_W);
+            image_overlay({int16_t(row), int16_t(col), int16_t(height), int16_t(width)},
+                          mask.data(), data.data(), plane.data(), PLANE_W);
             ASSERT_EQ(plane, expected);
         }
     }
@@ -99,9 +99,9 @@ TEST(ImageBlocks, OverlayKeepsUnderMaskOnesAndSetsUnderDataOnes) {
 TEST(ImageBlocks, OverlayOfAllOnesMaskKeepsAndAllZerosClears) {
     std::vector<uint8_t> ones(6, 0xFF), zeros(6, 0x00);
     std::vector<uint8_t> plane(16, 0xFF);
-    image_overlay(1, 3, 3, 10, ones.data(), zeros.data(), plane.data(), 32);
+    image_overlay({1, 3, 3, 10}, ones.data(), zeros.data(), plane.data(), 32);
     EXPECT_EQ(plane, std::vector<uint8_t>(16, 0xFF));
-    image_overlay(1, 3, 3, 10, zeros.data(), zeros.data(), plane.data(), 32);
+    image_overlay({1, 3, 3, 10}, zeros.data(), zeros.data(), plane.data(), 32);
     EXPECT_EQ(plane, (std::vector<uint8_t>{0xFF, 0xFF, 0xFF, 0xFF, 0xE0, 0x07, 0xFF, 0xFF, 0xE0,
                                            0x07, 0xFF, 0xFF, 0xE0, 0x07, 0xFF, 0xFF}));
 }

@@ -102,6 +102,7 @@ TEST_F(HumanMouseTest, IllegalDropsSnapBack) {
         const char* why;
         const char* drop;
     };
+    // Each drag leaves the piece's point on the way, or it would be a click that lifts it.
     const Case cases[] = {
         {"two points away", "mouse 325 32"}, // on 21, below 9
         {"on an occupied point", "mouse 25 224"},
@@ -115,6 +116,8 @@ TEST_F(HumanMouseTest, IllegalDropsSnapBack) {
         human_pointer_col = 32;
         GameResult r = turn({
             "press",
+            [] { EXPECT_NE(dragged_sprite, nullptr); },
+            "mouse 100 100",
             c.drop,
             "release",
             [&c] {

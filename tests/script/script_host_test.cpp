@@ -59,6 +59,12 @@ TEST_F(ScriptTest, ReportsTheLineThatCannotBeUnderstood) {
         {"wait 100000001\n",
          "t line 1: \"wait 100000001\": wait needs a number of polls, 0 to 100000000"},
         {"shot\n", "t line 1: \"shot\": shot needs a file name"},
+        {"expect-said\n",
+         "t line 1: \"expect-said\": expect-said needs the words in double quotes"},
+        {"expect-said I win!\n",
+         "t line 1: \"expect-said I win!\": expect-said needs the words in double quotes"},
+        {"expect-said \"\n",
+         "t line 1: \"expect-said \\\"\": expect-said needs the words in double quotes"},
         {"key\n", "t line 1: \"key\": key needs a character, a key name or a hex key word"},
         {"key -1\n", "t line 1: \"key -1\": unknown key"},
         {"key 0x1\n", "t line 1: \"key 0x1\": unknown key"},
@@ -262,6 +268,35 @@ TEST_F(ScriptTest, AnOutputThatCannotBeWrittenFailsTheRun) {
         EXPECT_EQ(host.finish(0), SCRIPT_OUTPUT_FAILED_STATUS) << c.command;
         EXPECT_EQ(testing::internal::GetCapturedStderr(), expected);
     }
+}
+
+// A check finds its line among those said since the last line it found, and the run ends with
+// what was said when it does not.
+TEST_F(ScriptTest, ExpectSaidLooksAtTheLinesSaidSinceTheLastFound) {
+    auto say = [](const char* line) {
+        for (const char* c = line; *c; ++c)
+            pc_outb(PC_DEBUG_PORT, static_cast<uint8_t>(*c));
+        pc_outb(PC_DEBUG_PORT, '\n');
+    };
+    use_script("key a\nexpect-said \"two\"\nkey b\nexpect-said \"one\"\nkey c\n");
+    testing::internal::CaptureStderr();
+    int status = exit_status_of([&say] {
+        say("one");
+        say("two");
+        kbd_read();
+        say("three");
+        kbd_read();
+        kbd_read();
+    });
+    EXPECT_EQ(status, SCRIPT_UNSAID_STATUS);
+    EXPECT_EQ(host.finish(status), SCRIPT_UNSAID_STATUS);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(),
+              "veldar: test script line 4: the program has not said \"one\"; since the last "
+              "check it said:\n  \"three\"\n");
+
+    use_script("expect-said \"said at the end\"\n");
+    say("said at the end");
+    EXPECT_EQ(host.finish(0), 0);
 }
 
 // An output is made beside its name and renamed into place: what stood there is replaced whole,

@@ -31,6 +31,8 @@ run_game resign_then_draw_0 keys_resign_then_draw.script hercules "K 2" 9 \
 game 2: human 0 computer 1"
 run_game computer_captures_16 mouse16_computer_captures.script vga "" 9 \
   "game 1: human 0 computer 1"
+run_game computer_captures_by_clicks_16 clicks16_computer_captures.script vga "" 9 \
+  "game 1: human 0 computer 1"
 run_game computer_blocks_0 mouse0_computer_blocks.script hercules "" 9 \
   "game 1: human 0 computer 1"
 echo "scripted games: all played to their results"

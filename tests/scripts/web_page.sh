@@ -51,17 +51,19 @@ run_native() {
   mkdir -p "$out/$name/native"
   printf '%s\n' "$script" >"$site/$name.script"
   status=0
-  (cd "$out/$name/native" && VELDAR_ADAPTER=$adapter VELDAR_MOUSE=$mouse VELDAR_CLOCK=12:00:00 \
-    VELDAR_CLOCK_STEP=$step VELDAR_SCRIPT="$site/$name.script" "$build/veldar" $options \
+  (cd "$out/$name/native" && VELDAR_ADAPTER=$adapter VELDAR_MOUSE=$mouse VELDAR_CPU=$cpu \
+    VELDAR_CLOCK=12:00:00 VELDAR_CLOCK_STEP=$step VELDAR_SCRIPT="$site/$name.script" \
+    "$build/veldar" $options \
     >stdout 2>stderr) || status=$?
 }
 
 # The page's parameters for the machine of the native runs: adapter, clock step, options.
 machine() {
-  echo "adapter=$1&mouse=$mouse&clock=12:00:00&clock_step=$2&args=${3// /+}"
+  echo "adapter=$1&mouse=$mouse&cpu=$cpu&clock=12:00:00&clock_step=$2&args=${3// /+}"
 }
-# Whether the machine has a mouse, for the runs that follow.
+# Whether the machine has a mouse, and its processor, for the runs that follow.
 mouse=yes
+cpu=host
 
 # name, page and its parameters, the report's element: the page's report into $out/NAME/report.
 run_page() {
@@ -157,6 +159,10 @@ check_page ega_keys vga K 13 "$(keys_game)"
 check_page cga_keys vga "K M" 13 "$(keys_game)"
 check_page hercules_keys hercules K 13 "$(keys_game)"
 check_page ega_mouse_whole_game vga "" 9 "$(mouse_game)"
+# On the 8088 the computer looks as deep in the page as natively: ?cpu= is the page's setting.
+cpu=xt
+check_page xt_keys_game vga K 4 "$(keys_game)"
+cpu=host
 # A recorded match with the instructions, three games and the interlude between them: the waits
 # of all of them rest in the browser, so none may lack Asyncify's bookkeeping.
 three_games() {
@@ -185,18 +191,22 @@ page_says() {
 }
 page_says bad_adapter "index.html?adapter=foo" "veldar: adapter=foo: expected vga, vga-mono, ega, \
 cga, hercules, mda or none; a colour and a monochrome card joined by +
-The program has ended (exit status 2)."
+The program has ended with status 2."
+page_says bad_cpu "index.html?cpu=z80" "veldar: cpu=z80: expected the PC's processor: xt (an \
+8088 at 4.77 MHz), at (a 286 at 8 MHz), 386 (a 386DX at 33 MHz), 486 (a 486DX2 at 66 MHz) or host \
+(the host's own speed)
+The program has ended with status 2."
 printf 'key n\njump\n' >"$site/bad.script"
 page_says bad_script "index.html?script=bad.script" "veldar: bad.script line 2: \"jump\": unknown \
 command
-The program has ended (exit status 2)."
+The program has ended with status 2."
 page_says deep_step "index.html?script=bad.script&clock_step=1" "veldar: clock_step=1: the \
 virtual clock hardly moves while the computer thinks, so its search runs deep, to depth 20, and a \
 move may take many minutes
 veldar: bad.script line 2: \"jump\": unknown command
-The program has ended (exit status 2)."
+The program has ended with status 2."
 # The page cannot record a session: it says so, not plays on unrecorded.
 page_says record "index.html?record=session.script" "veldar: record=session.script: a session \
 is recorded only in the window, not here
-The program has ended (exit status 2)."
+The program has ended with status 2."
 echo "web page: every canvas as the native run's pictures"

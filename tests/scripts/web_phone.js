@@ -11,7 +11,9 @@
 // A finger cannot hover: it touches the picture where the mouse's button is pressed, moves only
 // while it is down, and types only the on-screen keys. So a mouse script is played by touch as
 // its presses, drags and releases, each press where the mouse last went; `touch-script` writes
-// the script that a native run plays to the same pictures.
+// the script that a native run plays to the same pictures. A finger that taps and lets go
+// leaves the pointer parked at the picture's right edge, in the row where it let go (PARK_COL of
+// the 640 columns that the phone phases' pictures have).
 'use strict';
 const fs = require('fs');
 const http = require('http');
@@ -29,6 +31,8 @@ const DEVICES = {
   'desktop-offline': { viewport: { width: 1024, height: 768 } },
 };
 
+const PARK_COL = 639;
+
 function fail(why) {
   throw new Error(why);
 }
@@ -44,11 +48,13 @@ function forTouch(given) {
   const native = [];
   let point = [0, 0];
   let held = false;
+  let tapped = false; // the finger has not moved since it went down
   for (const line of given) {
     const [command, ...words] = line.split(/\s+/);
     const numbers = words.map(Number);
     switch (command) {
     case 'mouse':
+      if (held && (numbers[0] !== point[0] || numbers[1] !== point[1])) tapped = false;
       point = numbers;
       if (held) {
         actions.push({ touch: 'touchMove', point });
@@ -60,12 +66,14 @@ function forTouch(given) {
       if (words.length && words[0] !== 'left') fail('a finger has no ' + words[0] + ' button');
       held = command === 'press';
       actions.push({ touch: held ? 'touchStart' : 'touchEnd', point });
-      native.push(...(held ? ['mouse ' + point.join(' '), 'press'] : ['release']));
+      native.push(...(held ? ['mouse ' + point.join(' '), 'press']
+                    : ['release', ...(tapped ? ['mouse ' + point[0] + ' ' + PARK_COL] : [])]));
+      tapped = held;
       break;
     case 'click':
       point = numbers;
       actions.push({ touch: 'touchStart', point }, { touch: 'touchEnd', point });
-      native.push(line);
+      native.push(line, 'mouse ' + point[0] + ' ' + PARK_COL);
       break;
     case 'key':
       if (!(words[0] in ON_SCREEN)) fail('no on-screen key types ' + words[0]);
@@ -79,6 +87,10 @@ function forTouch(given) {
       break;
     case 'screen':
       actions.push({ screen: words[0] });
+      break;
+    case 'expect-said': // the page's live region must have read the line
+      actions.push({ said: line.replace(/^expect-said\s+"(.*)"$/, '$1') });
+      native.push(line);
       break;
     default:
       fail('a finger cannot play ' + line);
@@ -137,6 +149,12 @@ function serve(site) {
 function hook() {
   window.pageSeen = { pointerdown: 0, pointermove: 0, pointerup: 0, pointercancel: 0,
                       keydown: 0 };
+  // What the live region was given, line by line.
+  window.pageSaid = [];
+  new MutationObserver((changes) => {
+    for (const change of changes)
+      for (const node of change.addedNodes) window.pageSaid.push(node.textContent);
+  }).observe(document, { childList: true, subtree: true });
   for (const type of ['pointerdown', 'pointermove', 'pointerup', 'pointercancel', 'keydown'])
     addEventListener(type, () => ++window.pageSeen[type], true);
   let module;
@@ -169,6 +187,7 @@ class Driver {
     this.rests = 0;
     this.expected = { pointerdown: 0, pointermove: 0, pointerup: 0, keydown: 0 };
     this.last = null;
+    this.heard = [];
     this.ended = null;
     this.onEnd = () => {};
     this.onRest = () => {};
@@ -219,6 +238,14 @@ class Driver {
   async play(action) {
     if ('shot' in action) {
       await this.shot(action.shot);
+      return false;
+    }
+    if ('said' in action) {
+      this.heard.push(...await this.page.evaluate(() => window.pageSaid.splice(0)));
+      const at = this.heard.indexOf(action.said);
+      if (at < 0)
+        fail(`the live region has not read "${action.said}": ${this.heard.join(' | ')}`);
+      this.heard = this.heard.slice(at + 1);
       return false;
     }
     if ('screen' in action) {
@@ -366,13 +393,13 @@ function checkLayout(facts, device) {
     return;
   }
   if (!k) fail('the on-screen keys are not shown on a touch screen');
-  if (facts.buttons.length !== 6) fail(`${facts.buttons.length} on-screen keys, not 6`);
+  if (facts.buttons.length !== 9) fail(`${facts.buttons.length} on-screen keys, not 9`);
   for (const b of facts.buttons) {
     const inside = b.left >= 0 && b.top >= 0 && b.left + b.width <= facts.width + 0.5 &&
       b.top + b.height <= facts.height + 0.5;
     const apart = b.left >= m.left + m.width - 0.5 || b.top >= m.top + m.height - 0.5;
     if (!inside || !apart) fail('an on-screen key lies off the screen or over the picture');
-    if (b.width < 40 || b.height < 40) fail(`an on-screen key is only ${b.width} x ${b.height}`);
+    if (b.width < 44 || b.height < 44) fail(`an on-screen key is only ${b.width} x ${b.height}`);
   }
 }
 
@@ -407,8 +434,11 @@ async function phase(browser, server, dir, device) {
   const record = () => fs.writeFileSync(path.join(dir, 'facts'), JSON.stringify(facts, null, 1));
   try {
     if (device === 'desktop-offline') {
-      // One visit, until the worker has the page's files; then the server is gone.
+      // One visit, until the worker has the page's files; it serves the page from the next
+      // load on. Then the server is gone.
       await page.goto(server.base + 'index.html?' + query);
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      await page.reload();
       await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
                                  { timeout: 60000 })
         .catch(() => fail('no service worker took the page in a minute'));
@@ -456,6 +486,8 @@ async function phase(browser, server, dir, device) {
     await page.screenshot({ path: path.join(dir, 'ended.png') });
     const again = await page.locator('#again').boundingBox();
     if (!again) fail('the page offers no new match when the program ends');
+    // Beside it, the PC's processor for the new match, which the page remembers.
+    await page.selectOption('#cpu', '386');
     const restarted = new Promise((resolve) => {
       driver.onRest = () => {
         if (driver.rests > 2) resolve();
@@ -466,6 +498,10 @@ async function phase(browser, server, dir, device) {
     await driver.touch('touchEnd', []);
     await restarted;
     await driver.shot('again.png');
+    const chosen = await page.evaluate(() => [document.getElementById('cpu').value,
+                                              localStorage.getItem('veldar-cpu')]);
+    if (chosen[0] !== '386' || chosen[1] !== '386')
+      fail(`the new match is on the ${chosen[0]}, the page remembers the ${chosen[1]}, not the 386`);
     facts.layout = await page.evaluate(layoutFacts);
     checkLayout(facts.layout, device);
   } finally {

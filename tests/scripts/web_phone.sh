@@ -7,6 +7,7 @@
 #   the screen's width or height, 4:3, with the keys beside it; a pinch and a swipe neither
 #   zoom nor scroll the page; at the program's end a tap on the page's new match starts it
 #   again.
+# - a whole game moved by two taps a move, upright and on its side, which the live region reads.
 # - offline: after one visit the service worker has the page; with the server gone the page
 #   reloads and plays a few moves with the mouse to the native run's pictures, and its
 #   manifest and icons are there.
@@ -58,6 +59,16 @@ printf '%s\n' "key y" "wait 3" "shot page1.png" "key pgdn" "wait 3" "shot page2.
   printf '%s\n' "shot title.png" "key n" "wait 3" "shot table.png"
   mouse_game | sed -n '1,/^shot move03.png$/p'
 } | phase 3_desktop_offline desktop-offline "clock=12:00:00&clock_step=9"
+
+# The game of two clicks a move played by two taps a move, upright and on its side, a picture
+# every eighth move; the live region reads its moves.
+two_taps() {
+  printf '%s\n' "key n" "wait 3"
+  awk '/^wait 3$/ && ++n % 8 == 0 { print; printf "shot taps%02d.png\n", n; next } { print }' \
+    "$root/tests/games/demo/clicks16_computer_captures.script"
+}
+two_taps | phase 4_portrait_two_taps phone-portrait "clock=12:00:00&clock_step=9"
+two_taps | phase 5_landscape_two_taps phone-landscape "clock=12:00:00&clock_step=9"
 
 # The native run of each phase's input, as a finger or the desktop gives it.
 for dir in "$out"/*/; do

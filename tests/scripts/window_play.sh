@@ -254,6 +254,19 @@ REAL_CLOCK=yes window_run mouse16 2 "" "${steps_16[@]:0:14}"
 for run in "keys6 vga 2 K M" "keys0 hercules 3 K" "keys6-inverse cga 2 K I"; do
     read -r name adapter scale options <<<"$run"
     VELDAR_ADAPTER=$adapter scripted_run "$name" "$options" "${steps_keys[@]}"
-    VELDAR_ADAPTER=$adapter window_run "$name" "$scale" "$options" "${steps_keys[@]}"
+    # The Hercules window writes the game's words to standard error, as it is asked to; the
+    # others are not asked.
+    speak=no
+    [ "$name" = keys0 ] && speak=yes
+    VELDAR_SPEAK=$speak VELDAR_ADAPTER=$adapter window_run "$name" "$scale" "$options" \
+        "${steps_keys[@]}"
+    if [ "$speak" = yes ]; then
+        for said in "Your turn" "Marker on [a-g][1-7]: (empty|your piece|computer's piece)" \
+            "You: places [a-g][1-7]" "Computer: places [a-g][1-7]" "A draw!"; do
+            grep -qxE "$said" "$work/err" || fail "$name: the window did not say \"$said\""
+        done
+    elif grep -q "Your turn" "$work/err"; then
+        fail "$name: the window spoke unasked"
+    fi
 done
 echo "window play test: every step in the window as in the scripted run"

@@ -132,6 +132,7 @@ TEST(WindowHostClicks, AClickIsSeenOnlyWhereTheProgramLooksAtTheMouse) {
 // The recording holds what reached the program, so that the replay reads the mouse as the
 // session did: not the click made while it was busy.
 TEST(WindowHostClicks, TheRecordingReplaysWithoutTheClickMadeWhileBusy) {
+    // The build's own folder: another build's run of this case may record at the same time.
     std::string path = (test_output("window_host") / "busy-click.script").string();
     char program[] = "veldar";
     char* argv[] = {program};
@@ -254,7 +255,8 @@ TEST(WindowHostClock, AProgramThatOnlyReadsTheClockIsStoppedAtTheBound) {
 // points nowhere, is taken, and nothing is written where it points.
 TEST(WindowHostShot, TheScreenshotNeverWritesThroughALink) {
     namespace fs = std::filesystem;
-    fs::path dir = test_output("window_host") / "shot";
+    // The build's own folder, emptied: another build's run of this case may be in its own.
+    fs::path dir = test_output("window_host_shot");
     fs::remove_all(dir);
     fs::create_directories(dir);
     fs::path started = fs::current_path();
