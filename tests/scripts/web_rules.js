@@ -156,12 +156,14 @@ async function secondFinger(browser, server, out) {
     await touch('touchStart', [first, { ...second, id: 2 }]);
     for (let d = 10; d <= 50; d += 10)
       await touch('touchMove', [first, { x: second.x - d, y: second.y - d, id: 2 }]);
-    await touch('touchEnd', [{ ...second, id: 2 }]);
+    // What the page gave while the second finger was down; a tap's release then moves the
+    // pointer aside, as a tap does.
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(resolve)));
+    const during = (await calls()).slice(before.length);
     await touch('touchEnd', []);
     await page.waitForFunction(() => window.pcMouse.some(([k, b]) => k === 'buttons' && b === 0),
                                null, { timeout: 60000 })
       .catch(() => fail('the first finger let go, but the button stays held'));
-    const during = (await calls()).slice(before.length);
     const [, x, y] = before.find(([k]) => k === 'place');
     const moved = during.filter(([k, ...at]) => k === 'place' && (at[0] !== x || at[1] !== y));
     if (moved.length) fail('a second finger moved the mouse: ' + JSON.stringify(moved));
@@ -194,8 +196,10 @@ async function desktopWithTouch(browser, server, out) {
   }
 }
 
-// A page visit that the worker controls, its files all kept.
+// A page visit that the worker controls, its files all kept: the worker takes the next load.
 async function controlled(page) {
+  await page.evaluate(() => navigator.serviceWorker.ready);
+  await page.reload();
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null, null,
                              { timeout: 120000 })
     .catch(() => fail('no service worker took the page'));
@@ -232,18 +236,16 @@ async function updateDeletesOldCaches(browser, server, out) {
   const { context, page } = await open(browser, server, out, {});
   try {
     await controlled(page);
-    const first = await page.evaluate(() => caches.keys());
-    if (first.length !== 1 || !first[0].startsWith('veldar-'))
-      fail('the worker keeps the caches ' + JSON.stringify(first));
+    const kept = (await page.evaluate(() => caches.keys())).filter((n) => n !== 'veldar-fetched');
+    if (kept.length !== 1 || !kept[0].startsWith('veldar-'))
+      fail('the worker keeps the caches ' + JSON.stringify(kept));
+    const first = kept;
     // Another program's cache on the same site is not the page's to delete.
     await page.evaluate(() => caches.open('another-program'));
     // A new version of the page: its worker differs, and so does its cache's name.
-    server.worker = (data) => Buffer.from(String(data).replace(/const CACHE = '([^']*)'/,
-                                                               "const CACHE = '$1-next'"));
-    await page.evaluate(() => new Promise((resolve, reject) => {
-      navigator.serviceWorker.addEventListener('controllerchange', resolve);
-      navigator.serviceWorker.getRegistration().then((r) => r.update()).catch(reject);
-    }));
+    server.worker = (data) => Buffer.from(String(data).replace(/const BUILD = '([^']*)'/,
+                                                               "const BUILD = '$1-next'"));
+    await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
     // The new worker deletes the old cache as it takes over, which may come after it controls.
     let names = [];
     for (let tries = 0; tries < 600; ++tries) {
@@ -251,6 +253,7 @@ async function updateDeletesOldCaches(browser, server, out) {
       if (!names.includes(first[0])) break;
       await page.waitForTimeout(100);
     }
+    names = names.filter((n) => n !== 'veldar-fetched');
     if (names.length !== 2 || !names.includes(first[0] + '-next') ||
         !names.includes('another-program'))
       fail('after an update the caches are ' + JSON.stringify(names));
