@@ -52,10 +52,14 @@ add_library(veldar_system STATIC ${VELDAR_SOURCES})
 target_include_directories(veldar_system PUBLIC ${VELDAR_SEAM_DIR} ${VELDAR_GENERATED_DIR})
 target_link_libraries(veldar_system PUBLIC veldar_pc)
 # The player waits while the computer searches: the search is optimised fully in every build
-# that is optimised at all (its plies inlined into one another, its loops unrolled).
-set_source_files_properties(${VELDAR_ROOT}/ai/search.cpp ${VELDAR_ROOT}/ai/search_v3.cpp
-  ${VELDAR_ROOT}/ai/noise.cpp PROPERTIES
-  COMPILE_OPTIONS "$<$<NOT:$<CONFIG:Debug>>:-O3>")
+# that is optimised at all (its plies inlined into one another, its loops unrolled). Flags from
+# outside (CXXFLAGS, as a distribution gives them) that choose a level hold, -O0 among them: the
+# -O3 would come after them.
+if(NOT CMAKE_CXX_FLAGS MATCHES "(^| )-O")
+  set_source_files_properties(${VELDAR_ROOT}/ai/search.cpp ${VELDAR_ROOT}/ai/search_v3.cpp
+    ${VELDAR_ROOT}/ai/noise.cpp PROPERTIES
+    COMPILE_OPTIONS "$<$<NOT:$<CONFIG:Debug>>:-O3>")
+endif()
 
 # Of the front ends, what the window and the page both use: the run of the program, the scripted
 # runner, the path of the host's input, the host keyboard's keys and the picture's place in a

@@ -29,9 +29,12 @@ uint32_t heap_used = 0;
 // the list outlives the program's static objects too.
 std::vector<void*>& blocks = *new std::vector<void*>;
 
-// The real clock: the host's moment of the power-on, and the local time of day it stood for.
+// The real clock: the host's moment of the power-on, and the local time of day it stood for. Its
+// units are worked out in whole numbers, so that they fall alike on every machine.
 std::chrono::steady_clock::time_point started;
-double seconds_at_start = 0;
+int64_t seconds_at_start = 0;
+constexpr int64_t NANOS_PER_SECOND = 1000000000;
+constexpr int64_t TIMER_HZ = static_cast<int64_t>(PC_TIMER_HZ);
 
 // The machine's time, in cycles of the timer's clock since midnight of the power-on's day: real
 // time plus `lead` (at most 0 once the processor has worked: time the host lost is not made up),
@@ -44,11 +47,11 @@ bool last_from_work = false;
 // The time of day the program read last, to tell a wait on the clock from a busy program.
 uint32_t last_time_read = 0xFFFFFFFF;
 
-double local_seconds_since_midnight() {
+int64_t local_seconds_since_midnight() {
     std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec;
+    return local.tm_hour * 3600 + local.tm_min * 60 + local.tm_sec;
 }
 
 } // namespace
@@ -65,15 +68,22 @@ void dos_power_on() {
 
 namespace {
 
+// Whole seconds and the nanoseconds past them are turned into units apart, so that no product
+// outgrows 64 bits.
 uint64_t real_units(std::chrono::steady_clock::time_point when) {
-    std::chrono::duration<double> elapsed = when - started;
-    return static_cast<uint64_t>((seconds_at_start + elapsed.count()) *
-                                 static_cast<double>(PC_TIMER_HZ));
+    int64_t elapsed = std::chrono::duration_cast<std::chrono::nanoseconds>(when - started).count();
+    int64_t seconds = seconds_at_start + elapsed / NANOS_PER_SECOND;
+    int64_t nanos = elapsed % NANOS_PER_SECOND;
+    return static_cast<uint64_t>(seconds * TIMER_HZ + nanos * TIMER_HZ / NANOS_PER_SECOND);
 }
 
+// The first nanosecond at or after the moment the real clock shows these units.
 std::chrono::steady_clock::time_point real_moment(int64_t units) {
-    std::chrono::duration<double> at(static_cast<double>(units) / static_cast<double>(PC_TIMER_HZ) -
-                                     seconds_at_start);
+    int64_t since = units - seconds_at_start * TIMER_HZ;
+    int64_t seconds = since >= 0 ? since / TIMER_HZ : -((TIMER_HZ - 1 - since) / TIMER_HZ);
+    int64_t rest = since - seconds * TIMER_HZ;
+    std::chrono::nanoseconds at(seconds * NANOS_PER_SECOND +
+                                (rest * NANOS_PER_SECOND + TIMER_HZ - 1) / TIMER_HZ);
     return started + std::chrono::ceil<std::chrono::steady_clock::duration>(at);
 }
 

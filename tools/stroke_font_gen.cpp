@@ -11,7 +11,6 @@
 // the generator adds strokes between such neighbours, a unit apart at most, after the glyph's
 // own, so that the thick strokes come out solid at every size.
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -100,6 +99,47 @@ void encode_stroke(const Polyline& stroke, std::vector<uint8_t>& commands) {
     }
 }
 
+// A fraction of whole numbers, its denominator positive. The generator works in these alone, so
+// the tables, and the pixels drawn from them, are the same whatever machine builds them.
+struct Fraction {
+    int64_t num, den;
+};
+
+Fraction fraction(int64_t num, int64_t den) {
+    return den < 0 ? Fraction{-num, -den} : Fraction{num, den};
+}
+Fraction operator+(Fraction f, Fraction g) {
+    return {f.num * g.den + g.num * f.den, f.den * g.den};
+}
+Fraction operator-(Fraction f, Fraction g) {
+    return {f.num * g.den - g.num * f.den, f.den * g.den};
+}
+Fraction operator*(Fraction f, Fraction g) {
+    return {f.num * g.num, f.den * g.den};
+}
+Fraction operator/(Fraction f, Fraction g) {
+    return fraction(f.num * g.den, f.den * g.num);
+}
+bool operator<(Fraction f, Fraction g) {
+    return f.num * g.den < g.num * f.den;
+}
+Fraction magnitude(Fraction f) {
+    return {f.num < 0 ? -f.num : f.num, f.den};
+}
+Fraction whole(int64_t n) {
+    return {n, 1};
+}
+// Towards zero, as a cast; upwards; and to the nearest, halves away from zero.
+int64_t truncated(Fraction f) {
+    return f.num / f.den;
+}
+int64_t ceiling(Fraction f) {
+    return f.num > 0 ? (f.num + f.den - 1) / f.den : f.num / f.den;
+}
+int64_t rounded(Fraction f) {
+    return f.num < 0 ? -((-2 * f.num + f.den) / (2 * f.den)) : (2 * f.num + f.den) / (2 * f.den);
+}
+
 // One straight piece of a stroke, its ends ordered along its main axis: rows for a steep piece,
 // columns for a flat one. "along" and "across" name the two axes of that piece.
 struct Piece {
@@ -108,10 +148,11 @@ struct Piece {
 
     int along(Point p) const { return steep ? p.y : p.x; }
     int across(Point p) const { return steep ? p.x : p.y; }
-    double across_at(double t) const {
-        return across(a) + (across(b) - across(a)) * (t - along(a)) / (along(b) - along(a));
+    Fraction across_at(int t) const {
+        return whole(across(a)) +
+               fraction((across(b) - across(a)) * (t - along(a)), along(b) - along(a));
     }
-    double slope() const { return double(across(b) - across(a)) / (along(b) - along(a)); }
+    Fraction slope() const { return fraction(across(b) - across(a), along(b) - along(a)); }
 };
 
 Piece make_piece(Point p, Point q) {
@@ -125,7 +166,7 @@ Piece make_piece(Point p, Point q) {
 // THICK_GAP apart at one end of their common stretch. Where they run apart, the paper between
 // them starts as a sliver that a small nib shows as a stripe: it is inked until they are
 // SLIVER_GAP apart, where the counter proper begins.
-const double MAX_SPREAD = 1.0, THICK_GAP = 2.5, SLIVER_GAP = 3.5;
+const Fraction MAX_SPREAD{1, 1}, THICK_GAP{5, 2}, SLIVER_GAP{7, 2};
 
 void add_piece(std::vector<Piece>& pieces, std::vector<Polyline>& fills, Point s, Point e) {
     Piece fill = make_piece(s, e);
@@ -135,8 +176,8 @@ void add_piece(std::vector<Piece>& pieces, std::vector<Polyline>& fills, Point s
     fills.push_back({fill.a, fill.b});
 }
 
-Point at(const Piece& p, int along, double across) {
-    int a = static_cast<int>(std::lround(across));
+Point at(const Piece& p, int along, Fraction across) {
+    int a = static_cast<int>(rounded(across));
     return p.steep ? Point{a, along} : Point{along, a};
 }
 
@@ -144,31 +185,33 @@ Point at(const Piece& p, int along, double across) {
 // they are close.
 void fill_pair(const Piece& p, const Piece& q, std::vector<Piece>& pieces,
                std::vector<Polyline>& fills) {
-    if (std::abs(p.slope() - q.slope()) > MAX_SPREAD) return;
+    if (MAX_SPREAD < magnitude(p.slope() - q.slope())) return;
     int low = std::max(p.along(p.a), q.along(q.a));
     int high = std::min(p.along(p.b), q.along(q.b));
     if (high - low < 1) return;
-    double gap_low = q.across_at(low) - p.across_at(low);
-    double gap_high = q.across_at(high) - p.across_at(high);
-    if (gap_low * gap_high < 0) return; // they cross
-    if (std::abs(gap_low) > std::abs(gap_high)) {
+    Fraction gap_low = q.across_at(low) - p.across_at(low);
+    Fraction gap_high = q.across_at(high) - p.across_at(high);
+    if ((gap_low.num < 0 && gap_high.num > 0) || (gap_low.num > 0 && gap_high.num < 0))
+        return; // they cross
+    if (magnitude(gap_high) < magnitude(gap_low)) {
         std::swap(low, high);
         std::swap(gap_low, gap_high);
     }
-    if (std::abs(gap_low) > THICK_GAP) return;
-    if (std::abs(gap_high) > SLIVER_GAP) {
+    if (THICK_GAP < magnitude(gap_low)) return;
+    if (SLIVER_GAP < magnitude(gap_high)) {
         // Only as far as the sliver reaches.
-        double reach = (SLIVER_GAP - std::abs(gap_low)) / (std::abs(gap_high) - std::abs(gap_low));
-        int end = low + static_cast<int>((high - low) * reach);
+        Fraction reach =
+            (SLIVER_GAP - magnitude(gap_low)) / (magnitude(gap_high) - magnitude(gap_low));
+        int end = low + static_cast<int>(truncated(whole(high - low) * reach));
         if (end == low) return;
         high = end;
         gap_high = q.across_at(high) - p.across_at(high);
     }
-    double widest = std::max(std::abs(gap_low), std::abs(gap_high));
-    int n = static_cast<int>(std::ceil(widest));
+    Fraction widest = std::max(magnitude(gap_low), magnitude(gap_high));
+    int n = static_cast<int>(ceiling(widest));
     for (int k = 1; k < n; ++k)
-        add_piece(pieces, fills, at(p, low, p.across_at(low) + gap_low * k / n),
-                  at(p, high, p.across_at(high) + gap_high * k / n));
+        add_piece(pieces, fills, at(p, low, p.across_at(low) + gap_low * fraction(k, n)),
+                  at(p, high, p.across_at(high) + gap_high * fraction(k, n)));
 }
 
 // The strokes that close the gaps inside the glyph's thick strokes and at its sharp joins: one

@@ -190,14 +190,23 @@ void window_close(Screen& s) {
     SDL_HideWindow(s.window);
 }
 
-// The layout in the window's pixels, and the factors from window points to them (not 1 on
-// a high-density display).
-WindowLayout window_current_layout(const Screen& s, double& x_factor, double& y_factor) {
-    int out_w, out_h, win_w, win_h;
+// The window's size in its own pixels and in the points the mouse speaks in (not the same on a
+// high-density display). A point is turned into pixels and back in whole numbers, so that the
+// pointer lands on the same pixel on every machine.
+struct WindowSizes {
+    int pixels_w, pixels_h, points_w, points_h;
+};
+
+// The layout in the window's pixels.
+WindowLayout window_current_layout(const Screen& s, WindowSizes& sizes) {
+    int out_w, out_h;
     SDL_GetWindowSizeInPixels(s.window, &out_w, &out_h);
-    SDL_GetWindowSize(s.window, &win_w, &win_h);
-    x_factor = win_w > 0 ? static_cast<double>(out_w) / win_w : 1.0;
-    y_factor = win_h > 0 ? static_cast<double>(out_h) / win_h : 1.0;
+    SDL_GetWindowSize(s.window, &sizes.points_w, &sizes.points_h);
+    sizes.pixels_w = out_w;
+    sizes.pixels_h = out_h;
+    // A window of no size yet counts a point as a pixel.
+    if (sizes.points_w <= 0 || sizes.pixels_w <= 0) sizes.points_w = sizes.pixels_w = 1;
+    if (sizes.points_h <= 0 || sizes.pixels_h <= 0) sizes.points_h = sizes.pixels_h = 1;
     return window_layout(out_w, out_h);
 }
 
@@ -212,9 +221,9 @@ void window_draw(Screen& s) {
 
 void window_pointer_at(Screen& s, WindowShared& shared, int x, int y) {
     if (s.shown.width <= 0) return;
-    double xf, yf;
-    WindowLayout layout = window_current_layout(s, xf, yf);
-    int ox = static_cast<int>(x * xf), oy = static_cast<int>(y * yf);
+    WindowSizes sizes;
+    WindowLayout layout = window_current_layout(s, sizes);
+    int ox = x * sizes.pixels_w / sizes.points_w, oy = y * sizes.pixels_h / sizes.points_h;
     // The game draws its own pointer over the picture; the host's would be a second one.
     bool over = window_rect_contains(layout.monitor, ox, oy);
     if (over != s.pointer_hidden) {
@@ -231,14 +240,14 @@ void window_pointer_at(Screen& s, WindowShared& shared, int x, int y) {
 }
 
 void window_warp(Screen& s, WindowShared& shared) {
-    double xf, yf;
-    WindowLayout layout = window_current_layout(s, xf, yf);
+    WindowSizes sizes;
+    WindowLayout layout = window_current_layout(s, sizes);
     int16_t row = std::min<int16_t>(s.warp_row, static_cast<int16_t>(s.shown.height - 1));
     int16_t col = std::min<int16_t>(s.warp_col, static_cast<int16_t>(s.shown.width - 1));
     int ox, oy;
     window_point_of_pixel(layout, s.shown.width, s.shown.height, row, col, ox, oy);
-    s.warp_x = static_cast<int>(ox / xf);
-    s.warp_y = static_cast<int>(oy / yf);
+    s.warp_x = ox * sizes.points_w / sizes.pixels_w;
+    s.warp_y = oy * sizes.points_h / sizes.pixels_h;
     s.warp_echo = true;
     {
         // The program knows where it put the pointer.

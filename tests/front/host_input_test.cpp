@@ -1,6 +1,7 @@
 #include "front/host_input.h"
 
 #include "front/window_layout.h"
+#include "pc/machine.h"
 
 #include <gtest/gtest.h>
 
@@ -86,6 +87,87 @@ TEST(HostInputQueue, SendsOnlyWhatChanges) {
     EXPECT_EQ(queue.waiting[2].kind, HostInput::PLACE);
     EXPECT_EQ(queue.waiting[3].kind, HostInput::KEY);
     EXPECT_EQ(queue.arrivals, 5u);
+}
+
+// Input by letters: K a key, P a press of the left button, R its release.
+HostInputQueue arrived(const std::string& letters) {
+    HostInputQueue queue;
+    for (char letter : letters) {
+        if (letter == 'K')
+            host_send_key(queue, 0x1C0D);
+        else
+            host_send_buttons(queue, letter == 'P' ? 1 : 0);
+    }
+    return queue;
+}
+
+std::string letters(const std::vector<HostInput>& input) {
+    std::string out;
+    for (const HostInput& in : input)
+        out += in.kind == HostInput::KEY ? 'K' : in.buttons ? 'P' : 'R';
+    return out;
+}
+
+// A key never waits behind a button change, whatever the poll: a key typed after a click is read
+// at a question that looks only at the keyboard. The buttons go to the mouse, one change a read.
+TEST(HostInputQueue, KeysPassTheButtonsAndTheButtonsWaitForTheMouse) {
+    const struct {
+        const char* waiting;
+        PcPoll poll;
+        const char* taken;
+        const char* left;
+    } cases[] = {
+        {"PRK", POLL_KEY_READ, "K", "PR"},
+        {"PRK", POLL_KEY_PEEK, "K", "PR"},
+        {"PRK", POLL_CLOCK, "K", "PR"},
+        {"PRK", POLL_MOUSE, "PK", "R"},
+        {"PKRK", POLL_KEY_PEEK, "KK", "PR"},
+        {"R", POLL_MOUSE, "", ""}, // the buttons as they were send nothing
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.waiting) + " at poll " + std::to_string(c.poll));
+        HostInputQueue queue = arrived(c.waiting);
+        HostMouseLook mouse;
+        std::vector<HostInput> taken;
+        host_poll_take(queue, mouse, c.poll, 0, 0, taken);
+        EXPECT_EQ(letters(taken), c.taken);
+        EXPECT_EQ(letters(std::vector<HostInput>(queue.waiting.begin(), queue.waiting.end())),
+                  c.left);
+    }
+}
+
+// A click made since the program last looked at the mouse is gone only if the program was away
+// for more than a tick: of the host's time, or of a virtual clock (5 hundredths), midnight or
+// not.
+TEST(HostInputQueue, AClickIsGoneOnlyPastATickAway) {
+    constexpr uint32_t day = 8640000;
+    const struct {
+        const char* what;
+        bool virtual_clock;
+        double looked, now;                   // the host's time, in milliseconds
+        uint32_t looked_virtual, now_virtual; // hundredths since midnight
+        const char* taken;
+    } cases[] = {
+        {"the host's time a tick on", false, 100, 155, 0, 0, "P"},
+        {"the host's time past a tick", false, 100, 155.5, 0, 0, ""},
+        {"the virtual clock 5 hundredths on", true, 100, 100, 500, 505, "P"},
+        {"the virtual clock 6 hundredths on", true, 100, 100, 500, 506, ""},
+        {"the virtual clock 4 hundredths on, across midnight", true, 100, 100, day - 2, 2, "P"},
+        {"the virtual clock 7 hundredths on, across midnight", true, 100, 100, day - 2, 5, ""},
+        {"a moved virtual clock, when the clock is real", false, 100, 100, 500, 900, "P"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        pc_settings.virtual_clock = c.virtual_clock;
+        HostMouseLook mouse;
+        mouse.when = c.looked;
+        mouse.virtual_time = c.looked_virtual;
+        HostInputQueue queue = arrived("PR");
+        std::vector<HostInput> taken;
+        host_poll_take(queue, mouse, POLL_MOUSE, c.now, c.now_virtual, taken);
+        EXPECT_EQ(letters(taken), c.taken);
+    }
+    pc_settings = PcSettings{};
 }
 
 } // namespace

@@ -96,6 +96,28 @@ TEST(WindowLayout, TheSmallestWindowsStillShowAPixel) {
 }
 
 // A window with no drawing area at all has nothing to show, and a point maps to the corner.
+// The pointer is over the monitor from its first pixel to its last, on every side, however the
+// window letterboxes it.
+TEST(WindowLayout, TheMonitorEndsAtItsEdgePixels) {
+    const int sizes[][2] = {{1920, 1080}, {700, 1000}, {680, 510}};
+    for (const auto& size : sizes) {
+        const WindowRect m = window_layout(size[0], size[1]).monitor;
+        const struct {
+            int x, y, over;
+        } cases[] = {
+            {m.x, m.y, 1},
+            {m.x + m.w - 1, m.y + m.h - 1, 1},
+            {m.x - 1, m.y + m.h / 2, 0},
+            {m.x + m.w, m.y + m.h / 2, 0},
+            {m.x + m.w / 2, m.y - 1, 0},
+            {m.x + m.w / 2, m.y + m.h, 0},
+        };
+        for (const auto& c : cases)
+            EXPECT_EQ(window_rect_contains(m, c.x, c.y), c.over)
+                << size[0] << "x" << size[1] << " at " << c.x << "," << c.y;
+    }
+}
+
 TEST(WindowLayout, AWindowWithNoAreaMapsToTheFirstPixel) {
     WindowLayout l = window_layout(0, 0);
     int16_t row = -1, col = -1;

@@ -88,7 +88,7 @@ TEST_F(DosTest, TimeOfDayComesFromTheVirtualClock) {
 
 TEST(RealClock, TicksGiveTheExactHundredth) {
     // ticks x 65536 / 1193180 seconds, rounded down; at 14EFFDh a division in floating point
-    // gives .39.
+    // gives .39. Past midnight the clock starts the day again, as a session left running does.
     const struct {
         uint64_t ticks;
         uint32_t hundredths; // as h:mm:ss.hh
@@ -98,7 +98,10 @@ TEST(RealClock, TicksGiveTheExactHundredth) {
         {0x14EFFC, ((20 * 60 + 56) * 60 + 6) * 100 + 34},  // 20:56:06.34
         {0x14EFFD, ((20 * 60 + 56) * 60 + 6) * 100 + 40},  // 20:56:06.40
         {0x14EFFE, ((20 * 60 + 56) * 60 + 6) * 100 + 45},  // 20:56:06.45
-        {0x1800AF, ((23 * 60 + 59) * 60 + 59) * 100 + 94}, // 23:59:59.94, the day's last tick
+        {0x1800AF, ((23 * 60 + 59) * 60 + 59) * 100 + 94}, // 23:59:59.94
+        {0x1800B0, ((23 * 60 + 59) * 60 + 59) * 100 + 99}, // 23:59:59.99, the day's last tick
+        {0x1800B1, 5},                                     // 0:00:00.05 of the next day
+        {0x300163, 16},                                    // 0:00:00.16 of the day after
     };
     for (const auto& c : cases)
         EXPECT_EQ(pc_ticks_to_hundredths(c.ticks), c.hundredths) << std::hex << c.ticks;

@@ -1,34 +1,38 @@
 #!/usr/bin/env bash
-# The Debian package, built from a copy of the checkout as dpkg-buildpackage builds it: lintian
-# finds no error and no warning in it or in its source, its menu entry, manual page and AppStream
-# description are sound, and the program it installs (unpacked into a folder of its own) plays
-# a short script to the same pictures and the same end as the program of this build.
+# The Debian package, built as a games maintainer builds it: the upstream tarball, the 3.0 (quilt)
+# source package, and the binary package from it, whose build runs the unit tests. Lintian, at
+# its most pedantic, finds nothing in them that the project can mend; the menu entry, manual page
+# and AppStream description are sound, the documents and both icons are there, and the program
+# it installs (unpacked into a folder of its own) plays a short script to the same pictures and
+# the same end as the program of this build.
 set -euo pipefail
 # shellcheck source=lib/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib/common.sh"
+# shellcheck source=lib/debian.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib/debian.sh"
 build=$(cd "$1" && pwd)
 root=$(cd "$(dirname "$0")/../.." && pwd)
 out=$(test_output debian_package)
-mkdir -p "$out/src/veldar"
 need_tools git dpkg-buildpackage dpkg-source dh lintian appstreamcli desktop-file-validate man
 
-# The checkout as it stands, its changes with it, without its build folders.
-src=$out/src/veldar
-git -C "$root" ls-files -z --cached --others --exclude-standard |
-  (cd "$root" && tar --null -T - -cf -) | tar -C "$src" -xf - ||
-  fail "the checkout cannot be copied"
-(cd "$src" && dpkg-source -b . >"$out/source.log" 2>&1) ||
-  fail "no source package: $(tail -20 "$out/source.log")"
-(cd "$src" && DEB_BUILD_OPTIONS=parallel=4 dpkg-buildpackage -us -uc -b >"$out/build.log" 2>&1) ||
-  fail "dpkg-buildpackage failed: $(tail -20 "$out/build.log")"
+debian_build "$out"
 # A pattern that matches nothing stays as it is written, and is no file.
 debs=("$out"/src/veldar_*_*.deb)
 deb=${debs[0]}
-[ -f "$deb" ] || fail "no veldar_*.deb was built"
+grep -qE '^100% tests passed, 0 tests failed out of [0-9]+' "$out/build.log" ||
+  fail "the package's build ran no unit tests"
 
-lintian --fail-on error,warning -I "$out"/src/veldar_*.dsc "$out"/src/veldar_*.changes \
-  >"$out/lintian.log" 2>&1 || fail "lintian: $(cat "$out/lintian.log")"
-grep -E '^[EW]: ' "$out/lintian.log" && fail "lintian found errors or warnings"
+# What lintian may still say, none of it the project's to mend: it has no public address yet, so
+# no homepage, repository, bug tracker or signed releases to watch, and no ITP bug to close
+# (debian/README.source lists what a maintainer fills in).
+unmendable=(initial-upload-closes-no-bugs no-homepage-field upstream-metadata-missing-bug-tracking
+  upstream-metadata-missing-repository debian-watch-does-not-check-openpgp-signature)
+lintian -I -E --pedantic --tag-display-limit 0 "$out"/src/veldar_*.dsc "$out"/src/veldar_*.changes \
+  >"$out/lintian.log" 2>&1 || true
+pattern=$(IFS='|' && echo "${unmendable[*]}")
+if grep -vE "^[A-Z]: veldar[^:]*: ($pattern)( |$)" "$out/lintian.log" | grep -E '^[A-Z]: ' >&2; then
+  fail "lintian found the above"
+fi
 
 unpacked=$out/root
 dpkg -x "$deb" "$unpacked"
@@ -38,6 +42,11 @@ entry=$unpacked/usr/share/applications/veldar.desktop
 desktop-file-validate "$entry" || fail "the menu entry is not valid"
 grep -qx 'Exec=veldar' "$entry" || fail "the menu entry does not start veldar"
 [ -f "$unpacked/usr/share/icons/hicolor/scalable/apps/veldar.svg" ] || fail "no icon"
+[ "$(png_size "$unpacked/usr/share/icons/hicolor/48x48/apps/veldar.png")" = 48x48 ] ||
+  fail "no 48 x 48 PNG icon"
+docs=$unpacked/usr/share/doc/veldar
+[ -f "$docs/README.md.gz" ] || fail "no README in /usr/share/doc/veldar"
+grep -q '^License: GPL-3+$' "$docs/copyright" || fail "the copyright file names no GPL-3+"
 metainfo=$unpacked/usr/share/metainfo/org.example.veldar.metainfo.xml
 appstreamcli validate --no-net --pedantic "$metainfo" >"$out/appstream.log" 2>&1 ||
   fail "appstreamcli: $(cat "$out/appstream.log")"
@@ -54,10 +63,10 @@ manual=$unpacked/usr/share/man/man6/veldar.6.gz
 page=$(MANWIDTH=80 man --warnings -l "$manual" 2>"$out/man.log") ||
   fail "the manual page cannot be read: $(cat "$out/man.log")"
 [ -s "$out/man.log" ] && fail "the manual page: $(cat "$out/man.log")"
-for section in OPTIONS KEYS ENVIRONMENT 'EXIT STATUS' FILES; do
+for section in OPTIONS KEYS ENVIRONMENT 'EXIT STATUS' FILES AUTHORS COPYRIGHT 'SEE ALSO'; do
   grep -qx "$section" <<<"$page" || fail "the manual page has no $section"
 done
-for word in Alt+Enter F12 VELDAR_ADAPTER VELDAR_SCRIPT VELDAR_RECORD veldar-NNNN.png; do
+for word in Alt+Enter F12 VELDAR_ADAPTER VELDAR_SCRIPT VELDAR_RECORD veldar-NNNN.png "version 3 or later"; do
   grep -qF -- "$word" <<<"$page" || fail "the manual page does not mention $word"
 done
 
@@ -79,4 +88,4 @@ for file in title.png table.png exit.txt; do
   cmp -s "$out/installed/$file" "$out/built/$file" ||
     fail "the installed program's $file differs from this build's"
 done
-echo "debian package: $(basename "$deb"), $(stat -c %s "$deb") bytes, lintian clean"
+echo "debian package: $(basename "$deb"), $(stat -c %s "$deb") bytes, lintian: only what a maintainer fills in"

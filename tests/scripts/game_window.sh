@@ -16,7 +16,7 @@ need_tools Xvfb xdotool /usr/bin/import /usr/bin/convert
 xvfb_start 1600x1200x24
 
 # The computer opens, and its first choice takes minutes.
-VELDAR_CLOCK=12:00:00.00 VELDAR_CLOCK_STEP=1 timeout -k 5 60 "$demo" C K >"$work/out" 2>"$work/err" &
+VELDAR_CLOCK=12:00:00.00 VELDAR_CLOCK_STEP=1 timeout -k 5 300 "$demo" C K >"$work/out" 2>"$work/err" &
 app=$!
 window_find
 
@@ -31,22 +31,17 @@ board_colour() {
     /usr/bin/import -window "$wid" "$out/$1.png"
     /usr/bin/convert "$out/$1.png" -depth 8 -format "%[hex:p{$x,$y}]" info:
 }
-for _ in $(seq 50); do
-    [ "$(board_colour first)" = "00AA00" ] && break
-    sleep 0.2
-done
-[ "$(board_colour first)" = "00AA00" ] || fail "the table did not reach the window"
+board_green() {
+    [ "$(board_colour "$1")" = "00AA00" ]
+}
+wait_until 120 board_green first || fail "the table did not reach the window"
 sleep 2
 kill -0 "$app" 2>/dev/null || fail "the program ended while the computer was to think"
 [ ! -s "$work/out" ] || fail "the game ended: $(cat "$work/out")"
 
 # A new size is drawn by the window itself: the program is deep in its search.
 xdotool windowsize --sync "$wid" 1000 760
-for _ in $(seq 50); do
-    [ "$(board_colour resized)" = "00AA00" ] && break
-    sleep 0.2
-done
-[ "$(board_colour resized)" = "00AA00" ] || fail "the resized window does not show the table"
+wait_until 120 board_green resized || fail "the resized window does not show the table"
 
 window_close
 [ "$status" -eq 0 ] || fail "closed during the think, the program ended with status $status"

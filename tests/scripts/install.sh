@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# cmake --install into a folder of its own: the program, a valid menu entry, the icon, the
+# cmake --install into a folder of its own: the program, a valid menu entry, both icons, the
 # manual page and the AppStream description.
 set -euo pipefail
 # shellcheck source=lib/common.sh
@@ -16,6 +16,8 @@ desktop-file-validate "$entry" || fail "the menu entry is not valid"
 grep -qx 'Exec=veldar' "$entry" || fail "the entry does not start veldar"
 grep -qx 'Icon=veldar' "$entry" || fail "the entry does not name the icon"
 head -c 200 "$icon" | grep -q '<svg ' || fail "the icon is not an SVG picture"
+[ "$(png_size "$out/usr/share/icons/hicolor/48x48/apps/veldar.png")" = 48x48 ] ||
+  fail "no 48 x 48 PNG icon"
 [ -f "$out/usr/share/man/man6/veldar.6" ] || fail "no manual page in section 6"
 [ -f "$out/usr/share/metainfo/org.example.veldar.metainfo.xml" ] || fail "no AppStream description"
 # The installed program is the game: a wrong letter gives its usage text without a window.

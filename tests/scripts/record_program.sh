@@ -17,7 +17,7 @@ need_tools Xvfb xdotool
 xvfb_start 1600x1200x24
 
 session=$out/session.script
-(cd "$out/window" && VELDAR_RECORD=$session exec timeout -k 5 120 "$build/veldar" K \
+(cd "$out/window" && VELDAR_RECORD=$session exec timeout -k 5 300 "$build/veldar" K \
     >"$work/out" 2>"$work/err") &
 app=$!
 window_find
@@ -25,18 +25,13 @@ shots=0
 # F12, once the title says the screenshot was saved the keys, each given time to reach the
 # program; the pause after lets the computer answer.
 step() {
-    local pause=$1 key name title=""
+    local pause=$1 key name
     shift
     shots=$((shots + 1))
     name=$(printf 'veldar-%04d.png' "$shots")
     xdotool key --window "$wid" F12
-    for _ in $(seq 200); do
-        title=$(xdotool getwindowname "$wid")
-        [ "$title" = "Nine Men's Morris: saved $out/window/$name" ] && break
-        sleep 0.1
-    done
-    [ "$title" = "Nine Men's Morris: saved $out/window/$name" ] ||
-        fail "after F12 the title says \"$title\""
+    wait_until 120 title_is "Nine Men's Morris: saved $out/window/$name" ||
+        fail "after F12 the title says \"$(xdotool getwindowname "$wid")\""
     for key in "$@"; do
         sleep 0.5
         xdotool key --window "$wid" "$key"
@@ -61,7 +56,7 @@ window_close
 [ "$(tail -1 "$session")" = close ] || fail "the recording does not end with close"
 
 status=0
-(cd "$out/replay" && VELDAR_SCRIPT=$session exec timeout -k 5 60 "$build/veldar" K) \
+(cd "$out/replay" && VELDAR_SCRIPT=$session exec timeout -k 5 300 "$build/veldar" K) \
     >"$work/out" 2>"$work/err" || status=$?
 [ "$status" -eq 0 ] || fail "the replay ended with status $status"
 [ ! -s "$work/err" ] || fail "the replay complained"

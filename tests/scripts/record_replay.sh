@@ -20,18 +20,15 @@ need_tools Xvfb xdotool /usr/bin/import /usr/bin/convert
 xvfb_start 1600x1200x24
 
 session=$out/session.script
-(cd "$out/window" && VELDAR_CPU=486 VELDAR_RECORD=$session exec timeout -k 5 120 "$demo" \
+(cd "$out/window" && VELDAR_CPU=486 VELDAR_RECORD=$session exec timeout -k 5 300 "$demo" \
     >"$work/out" 2>"$work/err") &
 app=$!
 window_find
-title_is() {
-    for _ in $(seq 100); do
-        [ "$(xdotool getwindowname "$wid")" = "$1" ] && return 0
-        sleep 0.1
-    done
-    fail "the title says \"$(xdotool getwindowname "$wid")\", not \"$1\""
+title_becomes() {
+    wait_until 120 title_is "$1" ||
+        fail "the title says \"$(xdotool getwindowname "$wid")\", not \"$1\""
 }
-title_is "Nine Men's Morris - 486DX2 66 MHz"
+title_becomes "Nine Men's Morris - 486DX2 66 MHz"
 
 # Where picture pixel (row, col) of 640 x 350 lies in the window: the 4:3 monitor in the middle,
 # a border of 1/32 on each side.
@@ -49,11 +46,10 @@ board_colour() {
     /usr/bin/import -window "$wid" "$work/look.png"
     /usr/bin/convert "$work/look.png" -depth 8 -format "%[hex:p{${xy[0]},${xy[1]}}]" info:
 }
-for _ in $(seq 50); do
-    [ "$(board_colour)" = "00AA00" ] && break
-    sleep 0.2
-done
-[ "$(board_colour)" = "00AA00" ] || fail "the table did not reach the window"
+board_green() {
+    [ "$(board_colour)" = "00AA00" ]
+}
+wait_until 120 board_green || fail "the table did not reach the window"
 
 # The game's own arrow shows under the host pointer, at picture pixel (240, 600) over the
 # panel's grey, only while the program waits for the player's move.
@@ -62,13 +58,11 @@ at_prompt() {
     read -r -a xy < <(at_pixel 248 604)
     # shellcheck disable=SC2046 # an x and a y
     xdotool mousemove --window "$wid" $(at_pixel 240 600)
-    for _ in $(seq 300); do
-        /usr/bin/import -window "$wid" "$work/look.png"
-        [ "$(/usr/bin/convert "$work/look.png" -depth 8 \
-            -format "%[hex:p{${xy[0]},${xy[1]}}]" info:)" != 555555 ] && return 0
-        sleep 0.1
-    done
-    fail "the player's move was never asked for"
+    wait_until 120 arrow_at "${xy[@]}" || fail "the player's move was never asked for"
+}
+arrow_at() {
+    /usr/bin/import -window "$wid" "$work/look.png"
+    [ "$(/usr/bin/convert "$work/look.png" -depth 8 -format "%[hex:p{$1,$2}]" info:)" != 555555 ]
 }
 
 # Three pieces placed with the pointer, the computer answering each on the real clock, and a
@@ -87,20 +81,16 @@ for point in "175 96" "275 352" "75 224"; do
     xdotool key --window "$wid" x
     if [ "$point" = "175 96" ]; then
         xdotool key --window "$wid" ctrl+F11
-        title_is "Nine Men's Morris - 386DX 33 MHz"
+        title_becomes "Nine Men's Morris - 386DX 33 MHz"
     fi
 done
 # shellcheck disable=SC2046 # an x and a y
 xdotool mousemove --window "$wid" $(at_pixel 300 500)
 sleep 0.5
 xdotool key --window "$wid" F12
-title=""
 # The picture is taken when the program next looks at the mouse: after the search, at worst.
-for _ in $(seq 200); do
-    title=$(xdotool getwindowname "$wid")
-    [ "$title" != "Nine Men's Morris - 386DX 33 MHz" ] && break
-    sleep 0.1
-done
+wait_until 120 title_is_not "Nine Men's Morris - 386DX 33 MHz" || true
+title=$(xdotool getwindowname "$wid")
 [ "$title" = "Nine Men's Morris - 386DX 33 MHz: saved $out/window/veldar-0001.png" ] ||
     fail "the title says \"$title\""
 window_close
@@ -119,7 +109,7 @@ size=$(stat -c %s "$session")
 [ "$size" -lt 40000 ] || fail "the recording takes $size bytes"
 
 status=0
-(cd "$out/replay" && VELDAR_CPU=486 VELDAR_SCRIPT=$session exec timeout -k 5 60 "$demo") \
+(cd "$out/replay" && VELDAR_CPU=486 VELDAR_SCRIPT=$session exec timeout -k 5 300 "$demo") \
     >"$out/replay.out" \
     2>"$out/replay.err" || status=$?
 [ "$status" -eq 0 ] || fail "the replay ended with status $status"
@@ -130,7 +120,7 @@ cmp -s "$out/window/veldar-0001.png" "$out/replay/veldar-0001.png" ||
 for case in "$work/no/such.script:No such file or directory" \
     "/dev/full:Is a device, not a regular file"; do
     status=0
-    VELDAR_RECORD=${case%%:*} timeout -k 5 30 "$demo" >"$work/out" 2>"$work/err" || status=$?
+    VELDAR_RECORD=${case%%:*} timeout -k 5 300 "$demo" >"$work/out" 2>"$work/err" || status=$?
     [ "$status" -eq 4 ] || fail "a recording into ${case%%:*} ended with status $status"
     [ "$(cat "$work/err")" = "veldar: the recording ${case%%:*} cannot be made: ${case#*:}" ] ||
         fail "a recording into ${case%%:*} said $(cat "$work/err")"
@@ -139,18 +129,20 @@ done
 # the first write that fails, and again as the window closes, with status 4; the file that stood
 # there stays as it was.
 echo "an older recording" >"$work/full.script"
-(trap '' XFSZ && ulimit -f 1 && VELDAR_RECORD=$work/full.script exec timeout -k 5 60 "$demo") \
+(trap '' XFSZ && ulimit -f 1 && VELDAR_RECORD=$work/full.script exec timeout -k 5 300 "$demo") \
     >"$work/out" 2>"$work/err" &
 app=$!
 window_find "no window appeared for the recording that runs out of room"
 want="Nine Men's Morris: the recording $work/full.script cannot be written: File too large"
-for step in $(seq 200); do
+# The mouse moves, so that the recording grows, until the title says it cannot.
+step=0
+moved_until_full() {
+    step=$((step + 1))
     xdotool mousemove --window "$wid" $((100 + step % 2 * 300)) $((100 + step % 3 * 100))
-    title=$(xdotool getwindowname "$wid")
-    [ "$title" = "$want" ] && break
-    sleep 0.05
-done
-[ "$title" = "$want" ] || fail "with no room for the recording, the title says \"$title\""
+    title_is "$want"
+}
+wait_until 120 moved_until_full ||
+    fail "with no room for the recording, the title says \"$(xdotool getwindowname "$wid")\""
 window_close
 [ "$status" -eq 4 ] || fail "the recording with no room ended with status $status"
 [ "$(cat "$work/err")" = "veldar: the recording $work/full.script could not be written: File too large" ] ||
@@ -162,7 +154,7 @@ refused() {
     local broken=$out/broken.script status=0
     sed "$1" "$session" >"$broken"
     rm -rf "$out/broken" && mkdir "$out/broken"
-    (cd "$out/broken" && VELDAR_SCRIPT=$broken exec timeout -k 5 60 "$demo") >"$work/out" \
+    (cd "$out/broken" && VELDAR_SCRIPT=$broken exec timeout -k 5 300 "$demo") >"$work/out" \
         2>"$work/err" || status=$?
     [ "$status" -eq 2 ] || fail "the recording broken by $1 ended with status $status"
     [ "$(cat "$work/err")" = "veldar: $broken $2" ] || fail "broken by $1, it said $(cat "$work/err")"

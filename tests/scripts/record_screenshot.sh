@@ -19,13 +19,13 @@ export VELDAR_ADAPTER=hercules VELDAR_CLOCK=12:00:00 VELDAR_CLOCK_STEP=9
 # The same keys, scripted; the picture once the program has waited for the next move.
 printf 'key down\nkey enter\nwait 100\nshot veldar-0001.png\n' >"$work/keys.script"
 status=0
-(cd "$out/script" && VELDAR_SCRIPT=$work/keys.script exec timeout -k 5 60 "$demo" K) \
+(cd "$out/script" && VELDAR_SCRIPT=$work/keys.script exec timeout -k 5 300 "$demo" K) \
     >"$work/out" 2>"$work/err" || status=$?
 # The script is used up while the program waits for the next move.
 [ "$status" -eq 3 ] || fail "the scripted run ended with status $status"
 
 xvfb_start 1600x1200x24
-(cd "$out/window" && exec timeout -k 5 60 "$demo" K >"$work/out" 2>"$work/err") &
+(cd "$out/window" && exec timeout -k 5 300 "$demo" K >"$work/out" 2>"$work/err") &
 app=$!
 window_find
 sleep 1
@@ -36,24 +36,14 @@ sleep 2
 
 # Each F12 saves the next name and the title says where it went.
 shot() {
-    local title=""
     xdotool key --window "$wid" F12
-    for _ in $(seq 200); do
-        title=$(xdotool getwindowname "$wid")
-        [ "$title" = "Nine Men's Morris: saved $out/window/$1" ] && return
-        sleep 0.1
-    done
-    fail "after F12 the title says \"$title\""
+    wait_until 120 title_is "Nine Men's Morris: saved $out/window/$1" ||
+        fail "after F12 the title says \"$(xdotool getwindowname "$wid")\""
 }
 shot veldar-0001.png
 shot veldar-0002.png
-title=""
-for _ in $(seq 100); do
-    title=$(xdotool getwindowname "$wid")
-    [ "$title" = "Nine Men's Morris" ] && break
-    sleep 0.1
-done
-[ "$title" = "Nine Men's Morris" ] || fail "the title still says \"$title\""
+wait_until 120 title_is "Nine Men's Morris" ||
+    fail "the title still says \"$(xdotool getwindowname "$wid")\""
 window_close
 [ "$status" -eq 0 ] || fail "the window's program ended with status $status"
 

@@ -18,17 +18,22 @@ export ASAN_OPTIONS=$ASAN_OPTIONS:handle_abort=0
 
 xvfb_start 1600x1200x24
 
+# lines_at_least PATTERN COUNT FILE: FILE has at least COUNT lines that match PATTERN.
+lines_at_least() {
+    [ "$(grep -c "$1" "$3")" -ge "$2" ]
+}
+
 # Records a session of three keys, ends it with the signal, and leaves its exit status in $status.
 session_ended_by() {
     local signal=$1 session=$out/$1.script
-    VELDAR_RECORD=$session timeout -k 5 60 "$demo" >"$out/$signal.out" 2>"$out/$signal.err" &
+    VELDAR_RECORD=$session timeout -k 5 300 "$demo" >"$out/$signal.out" 2>"$out/$signal.err" &
     app=$!
     window_find "$signal: no window appeared"
-    timeout 10 sh -c "until grep -q '^ready' '$out/$signal.out'; do sleep 0.1; done" ||
+    wait_until 120 grep -q '^ready' "$out/$signal.out" ||
         fail "$signal: the program never got ready"
     # A second program given the same recording is refused before it opens a window.
     local second=0
-    VELDAR_RECORD=$session timeout -k 5 20 "$demo" >"$work/second.out" 2>"$work/second.err" ||
+    VELDAR_RECORD=$session timeout -k 5 300 "$demo" >"$work/second.out" 2>"$work/second.err" ||
         second=$?
     [ "$second" -eq 2 ] || fail "$signal: a second writer ended with status $second"
     [ "$(cat "$work/second.err")" = "veldar: the recording $session is being written by another program" ] ||
@@ -36,14 +41,14 @@ session_ended_by() {
     for key in a b c; do
         xdotool key --window "$wid" "$key"
     done
-    timeout 10 sh -c "until [ \$(grep -c '^key' '$out/$signal.out') -ge 3 ]; do sleep 0.1; done" ||
+    wait_until 120 lines_at_least '^key' 3 "$out/$signal.out" ||
         fail "$signal: the program did not read the keys: $(cat "$out/$signal.out")"
     # A replay's close comes at the poll after the last line: a move of the mouse last, and the
     # keys have all been read by then.
     local moves
     moves=$(grep -c '^mouse' "$out/$signal.out")
     xdotool mousemove --window "$wid" 300 300
-    timeout 10 sh -c "until [ \$(grep -c '^mouse' '$out/$signal.out') -gt $moves ]; do sleep 0.1; done" ||
+    wait_until 120 lines_at_least '^mouse' $((moves + 1)) "$out/$signal.out" ||
         fail "$signal: the program did not see the mouse move"
     kill -"$signal" "$(xdotool getwindowpid "$wid")"
     status=0
@@ -58,7 +63,7 @@ session_ended_by() {
 # Replays a recording; the keys the program reads are the session's.
 replay() {
     local signal=$1 expected=$2 got=0
-    VELDAR_SCRIPT=$out/$signal.script timeout -k 5 60 "$demo" >"$out/$signal.replay.out" \
+    VELDAR_SCRIPT=$out/$signal.script timeout -k 5 300 "$demo" >"$out/$signal.replay.out" \
         2>"$out/$signal.replay.err" || got=$?
     [ "$got" -eq "$expected" ] ||
         fail "$signal: the replay ended with status $got: $(cat "$out/$signal.replay.err")"

@@ -27,13 +27,11 @@ sed 's|<script src="page.js"></script>|&<script src="web_events.js"></script>|' 
 python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$site" >"$out/http.log" 2>&1 &
 server=$!
 trap 'kill $server 2>/dev/null || true' EXIT
-port=""
-for _ in $(seq 100); do
+server_port() {
   port=$(sed -n 's/.* port \([0-9]*\).*/\1/p' "$out/http.log" | head -1)
-  [ -n "$port" ] && break
-  sleep 0.1
-done
-[ -n "$port" ] || fail "the page's server did not start: $(cat "$out/http.log")"
+  [ -n "$port" ]
+}
+wait_until 120 server_port || fail "the page's server did not start: $(cat "$out/http.log")"
 
 keys_game() { # three placements with the marker, resigning, the score, leaving
   printf '%s\n' "shot title.png" "key n" "key enter" "key right" "key enter" "key down" \

@@ -198,7 +198,7 @@ class Driver {
     this.expected[type] += count;
     const want = this.expected[type];
     const seen = await this.page.waitForFunction(([t, n]) => window.pageSeen[t] >= n,
-                                                 [type, want], { timeout: 10000 })
+                                                 [type, want], { timeout: 60000 })
       .catch(() => null);
     if (!seen) {
       const cancelled = await this.page.evaluate(() => window.pageSeen.pointercancel);
@@ -217,7 +217,7 @@ class Driver {
 
   async keyPoint(name) {
     const box = await this.page.locator('#keys button[data-code="' + ON_SCREEN[name] + '"]')
-      .boundingBox({ timeout: 2000 }).catch(() => null);
+      .boundingBox({ timeout: 30000 }).catch(() => null);
     if (!box) fail('the on-screen key ' + name + ' is not shown');
     return [box.x + box.width / 2, box.y + box.height / 2];
   }

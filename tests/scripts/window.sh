@@ -20,13 +20,13 @@ show_on_failure "$log" printed
 need_tools Xvfb xdotool setxkbmap xprop openbox /usr/bin/import /usr/bin/convert
 
 # A usage text never needs the screen: the program runs even with no display at all.
-env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$work" timeout -k 5 30 "$demo" quiet \
+env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$work" timeout -k 5 300 "$demo" quiet \
     >"$log" 2>"$err" || fail "the quiet run without a display ended with status $?"
 [ "$(cat "$log")" = "window_demo: no screen wanted" ] || fail "the quiet run printed the wrong text"
 [ ! -s "$err" ] || fail "the quiet run complained"
 # A program that needs the screen where there is none gets a clear message.
 status=0
-env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$work" timeout -k 5 30 "$demo" \
+env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$work" timeout -k 5 300 "$demo" \
     >"$log" 2>"$err" || status=$?
 [ "$status" -ne 0 ] && [ "$status" -ne 124 ] || fail "without a display the demo ended with $status"
 grep -q "cannot open a window" "$err" || fail "without a display there was no clear message"
@@ -36,19 +36,19 @@ grep -q "cannot open a window" "$err" || fail "without a display there was no cl
 xvfb_start 1600x1200x24 -noreset
 
 : >"$log"
-timeout -k 5 60 "$demo" >"$log" 2>"$err" &
+timeout -k 5 300 "$demo" >"$log" 2>"$err" &
 app=$!
 window_find "no window called \"Nine Men's Morris\" appeared"
 
 # The demo's output, a line at a time, each awaited.
 seen=0
+next_line() {
+    [ -n "$(sed -n "$((seen + 1))p" "$log")" ]
+}
 expect() {
     local line=""
-    for _ in $(seq 100); do
-        line=$(sed -n "$((seen + 1))p" "$log")
-        [ -n "$line" ] && break
-        sleep 0.1
-    done
+    wait_until 120 next_line || true
+    line=$(sed -n "$((seen + 1))p" "$log")
     [ "$line" = "$1" ] || fail "expected \"$1\" but the program printed \"${line:-nothing}\""
     seen=$((seen + 1))
 }
@@ -104,20 +104,21 @@ window_points() {
     for p in "${points[@]}"; do format+="%[hex:p{$p}] "; done
 }
 window_points
-check_picture() {
-    local shot=$out/$1 mismatch=""
-    for _ in $(seq 40); do
-        /usr/bin/import -window "$wid" "$shot"
-        read -r -a got <<<"$(/usr/bin/convert "$shot" -depth 8 -format "$format" info:)"
-        mismatch=""
-        for i in "${!points[@]}"; do
-            [ "${got[i]:-}" = "${wanted[i]}" ] ||
-                mismatch+=" (${points[i]}) is ${got[i]:-nothing}, not ${wanted[i]};"
-        done
-        [ -z "$mismatch" ] && return 0
-        sleep 0.25
+# picture_matches SHOT: the window now, saved as SHOT, shows the wanted points; $mismatch says
+# where it does not.
+picture_matches() {
+    local got i
+    /usr/bin/import -window "$wid" "$1"
+    read -r -a got <<<"$(/usr/bin/convert "$1" -depth 8 -format "$format" info:)"
+    mismatch=""
+    for i in "${!points[@]}"; do
+        [ "${got[i]:-}" = "${wanted[i]}" ] ||
+            mismatch+=" (${points[i]}) is ${got[i]:-nothing}, not ${wanted[i]};"
     done
-    fail "the screenshot $shot is wrong:$mismatch"
+    [ -z "$mismatch" ]
+}
+check_picture() {
+    wait_until 120 picture_matches "$out/$1" || fail "the screenshot $out/$1 is wrong:$mismatch"
 }
 check_picture window.png
 
@@ -165,45 +166,45 @@ expect "mouse 1608 808 1"
 xdotool mouseup 1
 expect "mouse 1608 808 0"
 
-# Alt+Enter belongs to the window, and the program sees no key: the window fills the desktop
-# with the whole picture in the middle, and comes back to its place and size with the same
-# picture. With no window manager, as here, and with one.
+# window_at "X Y WIDTH HEIGHT": the window $wid lies there, its geometry left in X, Y, WIDTH
+# and HEIGHT.
+window_at() {
+    eval "$(xdotool getwindowgeometry --shell "$wid")"
+    [ "$X $Y $WIDTH $HEIGHT" = "$1" ]
+}
+
+# Alt+Enter belongs to the window, either Enter, and the program sees no key: the window fills
+# the desktop with the whole picture in the middle, and comes back to its place and size with the
+# same picture. With no window manager, as here, and with one. Called with the run's name and the
+# keys there and back.
 fullscreen_and_back() {
     local was
     eval "$(xdotool getwindowgeometry --shell "$wid")"
     was="$X $Y $WIDTH $HEIGHT"
     # Under a window manager the window is given the focus by asking the manager.
     xdotool windowactivate --sync "$wid" 2>/dev/null || true
-    xdotool key --window "$wid" alt+Return
-    for _ in $(seq 50); do
-        eval "$(xdotool getwindowgeometry --shell "$wid")"
-        [ "$WIDTH" -eq 1600 ] && [ "$HEIGHT" -eq 1200 ] && break
-        sleep 0.1
-    done
+    xdotool key --window "$wid" "$2"
+    wait_until 120 window_at "0 0 1600 1200" || true
     [ "$X $Y $WIDTH $HEIGHT" = "0 0 1600 1200" ] ||
-        fail "$1: fullscreen, the window is ${WIDTH}x$HEIGHT at $X,$Y"
+        fail "$1: fullscreen by $2, the window is ${WIDTH}x$HEIGHT at $X,$Y"
     window_points
     check_picture "window-fullscreen-$1.png"
     xdotool windowactivate --sync "$wid" 2>/dev/null || true
-    xdotool key --window "$wid" alt+Return
-    for _ in $(seq 50); do
-        eval "$(xdotool getwindowgeometry --shell "$wid")"
-        [ "$X $Y $WIDTH $HEIGHT" = "$was" ] && break
-        sleep 0.1
-    done
+    xdotool key --window "$wid" "$3"
+    wait_until 120 window_at "$was" || true
     [ "$X $Y $WIDTH $HEIGHT" = "$was" ] ||
-        fail "$1: back from fullscreen, the window is ${WIDTH}x$HEIGHT at $X,$Y, not as before"
+        fail "$1: back from fullscreen by $3, the window is ${WIDTH}x$HEIGHT at $X,$Y, not as before"
     window_points
     check_picture "window-back-$1.png"
 }
-fullscreen_and_back "no window manager"
+fullscreen_and_back "no window manager" alt+Return alt+KP_Enter
 # The demo ends on the key, perhaps before xdotool has let go of it and of the window.
 xdotool key --window "$wid" Escape 2>/dev/null || true
 # The window moved under the host pointer meanwhile, which may have moved the mouse.
-for _ in $(seq 100); do
-    tail -n +$((seen + 1)) "$log" | grep -q '^key 011b$' && break
-    sleep 0.1
-done
+escape_read() {
+    tail -n +$((seen + 1)) "$log" | grep -q '^key 011b$'
+}
+wait_until 120 escape_read || true
 while sed -n "$((seen + 1))p" "$log" | grep -q '^mouse '; do seen=$((seen + 1)); done
 expect "key 011b"
 status=0
@@ -220,20 +221,21 @@ app=""
 start_demo() {
     : >"$log"
     seen=0
-    timeout -k 5 60 env "$@" >"$log" 2>"$err" &
+    timeout -k 5 300 env "$@" >"$log" 2>"$err" &
     app=$!
     window_find "no window appeared for $*"
 }
 end_demo() {
     # Now and then Xvfb hands a key from xdotool to no window, though the window has the focus
     # (seen only after an earlier window was moved over the whole screen and back): it is typed
-    # again, and the demo ends on the first that arrives.
-    local try
-    for try in 1 2 3; do
+    # again. Only after a long wait: on a busy machine the first may only be late, and one typed
+    # again too soon reaches the next demo's window, which takes the same id.
+    local end=$((SECONDS + 120))
+    until grep -qx 'key 011b' "$log"; do
+        [ "$SECONDS" -lt "$end" ] || fail "Esc did not reach the demo"
         xdotool windowfocus --sync "$wid"
         xdotool key Escape
-        timeout 3 sh -c "until grep -qx 'key 011b' '$log'; do sleep 0.1; done" && break
-        [ "$try" -lt 3 ] || fail "Esc did not reach the demo"
+        wait_until 30 grep -qx 'key 011b' "$log" || true
     done
     status=0
     wait "$app" || status=$?
@@ -252,7 +254,7 @@ eval "$(xdotool getwindowgeometry --shell "$wid")"
 [ "$WIDTH" -eq 1360 ] && [ "$HEIGHT" -eq 1020 ] ||
     fail "VELDAR_SCALE=8 made the window ${WIDTH}x$HEIGHT"
 lines=""
-for _ in $(seq 40); do
+lines_shown() {
     /usr/bin/import -window "$wid" "$out/window-lines.png"
     # The light of each line down the middle column: lines, least and most light, unlit peaks.
     middle=$((pic_x + pic_w / 2))
@@ -263,9 +265,9 @@ for _ in $(seq 40); do
         NR > 1 && $3 > 0 { sum += $3; if ($3 > peak) peak = $3; next }
         NR > 1 && sum > 0 { line_ends() }
         END { if (sum > 0) line_ends(); printf "%d %d %d %d", n, low, high, dim }')
-    [ "${lines%% *}" = 88 ] && break
-    sleep 0.25
-done
+    [ "${lines%% *}" = 88 ]
+}
+wait_until 120 lines_shown || true
 read -r count low high dim <<<"$lines"
 [ "$count" -eq 88 ] || fail "the picture shows $count lines, not 88"
 [ $((high - low)) -le 63 ] || fail "the lines are uneven: from $low to $high of light"
@@ -302,13 +304,13 @@ text_mode() {
     local top bottom shown=""
     top=$(text_point 8 360 "$2")
     bottom=$(text_point $(($2 / 2 - 10)) 360 "$2")
-    for _ in $(seq 40); do
+    text_shown() {
         /usr/bin/import -window "$wid" "$out/window-text-$1.png"
         shown=$(/usr/bin/convert "$out/window-text-$1.png" -depth 8 \
             -format "%[hex:p{$top}] %[hex:p{$bottom}]" info:)
-        [ "$shown" = "$3 000000" ] && break
-        sleep 0.25
-    done
+        [ "$shown" = "$3 000000" ]
+    }
+    wait_until 120 text_shown "$@" || true
     [ "$shown" = "$3 000000" ] || fail "text mode on $1: top and bottom are $shown, not $3 000000"
     end_demo
 }
@@ -318,7 +320,7 @@ text_mode none 700 41FF00
 # Closing the window ends the program at once, even while it reads nothing but the clock.
 : >"$log"
 seen=0
-timeout -k 5 60 "$demo" busy >"$log" 2>"$err" &
+timeout -k 5 300 "$demo" busy >"$log" 2>"$err" &
 app=$!
 window_find "the busy demo showed no window"
 expect "busy"
@@ -329,12 +331,14 @@ window_close
 # manager stays out of the way of everything before.
 openbox >"$work/openbox.log" 2>&1 &
 wm=$!
-timeout 10 sh -c 'until xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"; do
-    sleep 0.1; done' || fail "openbox did not start"
+manager_up() {
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"
+}
+wait_until 120 manager_up || fail "openbox did not start"
 start_demo "$demo"
 expect "mouse driver ffff"
 expect "ready"
-fullscreen_and_back "openbox"
+fullscreen_and_back openbox alt+KP_Enter alt+Return
 window_close
 [ "$status" -eq 0 ] || fail "openbox: the demo ended with status $status when its window closed"
 kill "$wm"

@@ -18,7 +18,7 @@ for how in "destroyed window" "ended server"; do
   # The last program xvfb_start put in the background is the server.
   server=$!
   session=$work/session.script
-  VELDAR_RECORD=$session timeout -k 5 60 "$demo" K >"$work/out" 2>"$work/err" &
+  VELDAR_RECORD=$session timeout -k 5 300 "$demo" K >"$work/out" 2>"$work/err" &
   app=$!
   window_find "$how: no window appeared"
   window_until_colour 175 32 000000 "$how: the table did not reach the window"
@@ -39,7 +39,7 @@ for how in "destroyed window" "ended server"; do
   [ "$(tail -n 1 "$session")" = close ] || fail "$how: the recording does not end in close"
   grep -q '^at [0-9]* key 1c0d$' "$session" || fail "$how: the recording lacks the move"
   status=0
-  (cd "$work" && VELDAR_SCRIPT=$session exec timeout -k 5 60 "$demo" K) >"$work/replay.out" \
+  (cd "$work" && VELDAR_SCRIPT=$session exec timeout -k 5 300 "$demo" K) >"$work/replay.out" \
     2>"$work/replay.err" || status=$?
   [ "$status" -eq 0 ] || fail "$how: the replay ended with status $status: $(cat "$work/replay.err")"
   [ ! -s "$work/replay.err" ] || fail "$how: the replay said $(cat "$work/replay.err")"

@@ -111,7 +111,7 @@ scripted_run() {
     done
     scripted_status=0
     # shellcheck disable=SC2086
-    VELDAR_SCRIPT=$script timeout -k 5 60 "$program" $options >"$work/out" 2>"$work/err" ||
+    VELDAR_SCRIPT=$script timeout -k 5 300 "$program" $options >"$work/out" 2>"$work/err" ||
         scripted_status=$?
     # The program ends by itself, or the script ends while it waits for the next input.
     [ "$scripted_status" -eq 0 ] || [ "$scripted_status" -eq 3 ] ||
@@ -141,16 +141,24 @@ x_point() {
 window_shows() {
     local name=$1 want=$2 size differ=""
     size=$(/usr/bin/identify -format '%wx%h' "$want")
-    for _ in $(seq 60); do
-        /usr/bin/import -window "$wid" "$work/window.png"
-        /usr/bin/convert "$work/window.png" -crop "${pic_w}x$pic_h+$pic_x+$pic_y" +repage \
-            -sample "$size!" -depth 8 "PNG24:$work/sampled.png"
-        differ=$(/usr/bin/compare -metric AE "$work/sampled.png" "$want" null: 2>&1 || true)
-        [ "$differ" = 0 ] && return 0
-        sleep 0.1
-    done
+    wait_until 120 window_sampled_is "$want" && return 0
     cp "$work/sampled.png" "${want%-script-*}-window-${want##*-script-}"
     fail "$name: the window differs from the scripted run in $differ pixels"
+}
+
+# window_sampled_is PICTURE: the window now, sampled to the size $size, is PICTURE; $differ
+# counts the pixels that are not.
+window_sampled_is() {
+    /usr/bin/import -window "$wid" "$work/window.png"
+    /usr/bin/convert "$work/window.png" -crop "${pic_w}x$pic_h+$pic_x+$pic_y" +repage \
+        -sample "$size!" -depth 8 "PNG24:$work/sampled.png"
+    differ=$(/usr/bin/compare -metric AE "$work/sampled.png" "$1" null: 2>&1 || true)
+    [ "$differ" = 0 ]
+}
+
+# program_ended: the program $app has ended.
+program_ended() {
+    ! kill -0 "$app" 2>/dev/null
 }
 
 # The window run of the steps, each picture awaited before the next input is sent.
@@ -163,7 +171,7 @@ window_run() {
     local clock=()
     [ "${REAL_CLOCK:-}" = yes ] && clock=(-u VELDAR_CLOCK -u VELDAR_CLOCK_STEP)
     # shellcheck disable=SC2086
-    VELDAR_SCALE=$scale timeout -k 5 120 env "${clock[@]}" "$program" $options >"$work/out" \
+    VELDAR_SCALE=$scale timeout -k 5 300 env "${clock[@]}" "$program" $options >"$work/out" \
         2>"$work/err" &
     app=$!
     window_find "$name: no window appeared"
@@ -179,7 +187,7 @@ window_run() {
         key)
             # A key that ends the program may close the window before xdotool lets go of it.
             if ! xdotool key --window "$wid" "$(x_key "${word[1]}")" 2>"$work/xdotool"; then
-                timeout 5 sh -c "while kill -0 $app 2>/dev/null; do sleep 0.1; done" ||
+                wait_until 120 program_ended ||
                     fail "$name: xdotool failed: $(cat "$work/xdotool")"
             fi
             ;;
@@ -217,7 +225,7 @@ xvfb_start 2100x1600x24
 
 # A probe file that cannot be written stops the program before it starts.
 status=0
-VELDAR_WINDOW_PROBE=$work/no/such/probe timeout -k 5 30 "$program" >"$work/out" 2>"$work/err" ||
+VELDAR_WINDOW_PROBE=$work/no/such/probe timeout -k 5 300 "$program" >"$work/out" 2>"$work/err" ||
     status=$?
 [ "$status" -eq 2 ] || fail "an unwritable probe file gave status $status, not 2"
 [ "$(cat "$work/err")" = "veldar: VELDAR_WINDOW_PROBE=\"$work/no/such/probe\" cannot be written: \

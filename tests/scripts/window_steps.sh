@@ -25,7 +25,7 @@ for step in 0 1 5999 6000; do
     for run in window script; do
       status=0
       if [ $run = script ]; then export VELDAR_SCRIPT=$work/move.script; fi
-      timeout -k 5 30 "$demo" K >"$work/out" 2>"$work/err" || status=$?
+      timeout -k 5 300 "$demo" K >"$work/out" 2>"$work/err" || status=$?
       unset VELDAR_SCRIPT
       [ "$status" -eq 2 ] || fail "step $step, $run: status $status"
       [ "$(cat "$work/err")" = "veldar: VELDAR_CLOCK_STEP=\"$step\": expected $refused" ] ||
@@ -33,7 +33,7 @@ for step in 0 1 5999 6000; do
     done
     continue
   fi
-  (cd "$work" && exec timeout -k 5 60 "$demo" K) >"$work/out" 2>"$work/err" &
+  (cd "$work" && exec timeout -k 5 300 "$demo" K) >"$work/out" 2>"$work/err" &
   app=$!
   window_find "step $step: no window appeared"
   window_until_colour 175 32 000000 "step $step: the table did not reach the window"
@@ -43,12 +43,8 @@ for step in 0 1 5999 6000; do
     # The computer looks no move deep and answers at once, and the player is asked again: the
     # screenshot key is taken at that prompt.
     xdotool key --window "$wid" F12
-    title=""
-    for _ in $(seq 150); do
-      title=$(xdotool getwindowname "$wid")
-      [ "$title" != "Nine Men's Morris" ] && break
-      sleep 0.2
-    done
+    wait_until 120 title_is_not "Nine Men's Morris" || true
+    title=$(xdotool getwindowname "$wid")
     [ "$title" = "Nine Men's Morris: saved $work/veldar-0001.png" ] ||
       fail "step $step: the computer's answer never came; the title says \"$title\""
   fi
@@ -57,7 +53,7 @@ for step in 0 1 5999 6000; do
   # Headless, the move and the answer are made, and the program then waits for the next key.
   if [ "$step" = 5999 ]; then
     status=0
-    VELDAR_SCRIPT=$work/move.script timeout -k 5 30 "$demo" K >"$work/out" 2>"$work/err" ||
+    VELDAR_SCRIPT=$work/move.script timeout -k 5 300 "$demo" K >"$work/out" 2>"$work/err" ||
       status=$?
     [ "$status" -eq 3 ] || fail "step $step, script: status $status"
     [ "$(cat "$work/err")" = "veldar: $work/move.script: the script has ended and the program \

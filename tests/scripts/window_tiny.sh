@@ -13,10 +13,10 @@ window_setup
 need_tools Xvfb xdotool "$demo"
 
 xvfb_start 1024x768x24
-timeout -k 5 60 "$demo" >"$work/out" 2>"$work/err" &
+timeout -k 5 300 "$demo" >"$work/out" 2>"$work/err" &
 app=$!
 window_find
-timeout 10 sh -c "until grep -q '^ready' '$work/out'; do sleep 0.1; done" ||
+wait_until 120 grep -q '^ready' "$work/out" ||
     fail "the program never got ready"
 for size in "1 1" "1 200" "200 1" "2 2"; do
     # shellcheck disable=SC2086

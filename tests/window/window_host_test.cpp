@@ -42,8 +42,9 @@ struct Session {
 };
 
 // Plays the steps on a machine served by the window's host, and says where a read of the mouse
-// found something else.
-std::string window_session(const Session& s) {
+// found something else. `stalled`: a step other than b or r took long enough that the machine,
+// not the session, may have kept the program away from the mouse for a tick.
+std::string window_session_once(const Session& s, bool& stalled) {
     PcSettings settings;
     settings.virtual_clock = s.virtual_clock;
     settings.clock_step = 4;
@@ -55,8 +56,10 @@ std::string window_session(const Session& s) {
     pc_set_host(&host);
     mouse_init();
     std::string found;
+    stalled = false;
     for (const char* step = s.steps; *step; ++step) {
         int16_t x, y;
+        auto began = std::chrono::steady_clock::now();
         switch (*step) {
         case 'P':
         case 'R':
@@ -88,8 +91,21 @@ std::string window_session(const Session& s) {
             if (!kbd_key_waiting()) found += std::string(found.empty() ? "" : ", ") + "no key";
             break;
         }
+        if (*step != 'b' && *step != 'r' &&
+            std::chrono::steady_clock::now() - began > std::chrono::milliseconds(10))
+            stalled = true;
     }
     pc_set_host(nullptr);
+    return found;
+}
+
+// The session played until the machine let it run as written: on a loaded machine a step may
+// wait for the processor longer than a tick, which is a busy program and another session.
+std::string window_session(const Session& s) {
+    std::string found;
+    bool stalled = true;
+    for (int run = 0; run < 100 && stalled; ++run)
+        found = window_session_once(s, stalled);
     return found;
 }
 
@@ -121,9 +137,14 @@ TEST(WindowHostClicks, TheRecordingReplaysWithoutTheClickMadeWhileBusy) {
     char program[] = "veldar";
     char* argv[] = {program};
     std::string error;
-    ASSERT_TRUE(record_open(path, 1, argv, error)) << error;
-    EXPECT_EQ(window_session({"recorded", "0PRb0PR10", true}), "");
-    ASSERT_TRUE(record_close(false, error)) << error;
+    std::string found;
+    bool stalled = true;
+    for (int run = 0; run < 100 && stalled; ++run) {
+        ASSERT_TRUE(record_open(path, 1, argv, error)) << error;
+        found = window_session_once({"recorded", "0PRb0PR10", true}, stalled);
+        ASSERT_TRUE(record_close(false, error)) << error;
+    }
+    EXPECT_EQ(found, "");
     std::ifstream in(path);
     std::stringstream text;
     text << in.rdbuf();

@@ -1,7 +1,8 @@
 # shellcheck shell=bash
 # Sourced first by every shell test, and by the tools that run the programs the same way: a
-# failure with its reason, the check for the tools a run needs, the size of a PNG picture, and
-# the test output's folders. Messages name the test by its file, unless it set test_name first.
+# failure with its reason, the check for the tools a run needs, a wait with a bound, the size of
+# a PNG picture, and the test output's folders. Messages name the test by its file, unless it
+# set test_name first.
 test_name=${test_name:-$(basename "$0" .sh)}
 failure_files=()
 
@@ -31,6 +32,18 @@ need_tools() {
       fail "$tool is missing: build it first"
     fi
     fail "$tool is missing (tools/install-deps --tests installs it)"
+  done
+}
+
+# wait_until SECONDS COMMAND...: runs COMMAND every tenth of a second until it succeeds; false
+# if it has not after SECONDS. Waits on the programs give a bound that only a hang reaches: on a
+# loaded machine everything takes longer.
+wait_until() {
+  local end=$((SECONDS + $1))
+  shift
+  until "$@"; do
+    [ "$SECONDS" -lt "$end" ] || return 1
+    sleep 0.1
   done
 }
 

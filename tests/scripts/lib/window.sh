@@ -25,32 +25,58 @@ window_cleanup() {
 }
 
 # xvfb_start SCREEN [OPTION...]: a virtual display of that size (W x H x depth, e.g. 1600x1200x24)
-# on a free display number, exported in DISPLAY once it answers.
+# on a display number that Xvfb finds free, exported in DISPLAY once it answers. Two servers
+# that take the same number at once leave one to end without a display: it starts again. Keys
+# do not repeat: on a busy machine the release of a key that xdotool typed can come late, and a
+# repeat would reach whatever window has the focus by then, even the next program's.
 xvfb_start() {
-  local screen=$1
+  local screen=$1 try
   shift
-  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp "$@" 3>"$work/display" >/dev/null 2>&1 &
-  timeout 10 sh -c "until [ -s '$work/display' ]; do sleep 0.1; done" || fail "Xvfb did not start"
+  for try in 1 2 3 4 5; do
+    # Emptied first: the server's shell opens it only once it runs, and a number left from an
+    # earlier server would be read meanwhile.
+    : >"$work/display"
+    Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp -r "$@" 3>"$work/display" \
+      >"$work/xvfb.log" 2>&1 &
+    xvfb=$!
+    wait_until 120 xvfb_said || fail "Xvfb did not start: $(tail -3 "$work/xvfb.log")"
+    [ -s "$work/display" ] && break
+    wait "$xvfb" 2>/dev/null || true
+  done
+  [ -s "$work/display" ] || fail "Xvfb found no free display in $try tries: $(tail -3 "$work/xvfb.log")"
   DISPLAY=:$(head -1 "$work/display")
   export DISPLAY
-  timeout 10 sh -c 'until xdotool getmouselocation >/dev/null 2>&1; do sleep 0.1; done' ||
-    fail "Xvfb does not answer"
+  wait_until 120 xdotool getmouselocation >/dev/null 2>&1 || fail "Xvfb does not answer"
 }
 
-# window_find [MESSAGE]: waits up to 20 s for the game's window to show and leaves its id in
-# $wid; fails with MESSAGE if it does not. Its title may name the PC's processor after a dash.
+# xvfb_said: the server $xvfb has written its display number, or ended.
+xvfb_said() {
+  [ -s "$work/display" ] || ! kill -0 "$xvfb" 2>/dev/null
+}
+
+# window_find [MESSAGE]: waits for the game's window to show and leaves its id in $wid; fails
+# with MESSAGE if the program $app ends first, or if none shows within two minutes, a bound that
+# only a hang reaches. Its title may name the PC's processor after a dash.
 window_find() {
-  local _
-  # A search fails when a window goes while it looks, as a starting window manager's do: it
-  # looks again.
-  for _ in $(seq 100); do
-    wid=$(xdotool search --onlyvisible --name "^Nine Men.s Morris( - .*)?\$" 2>/dev/null |
-      head -1) ||
-      true
-    [ -n "$wid" ] && return
-    sleep 0.2
+  local end=$((SECONDS + 120))
+  wid=""
+  until [ -n "$wid" ]; do
+    [ "$SECONDS" -lt "$end" ] || fail "${1:-no window appeared}"
+    [ -z "${app:-}" ] || kill -0 "$app" 2>/dev/null ||
+      fail "${1:-no window appeared}: the program ended"
+    # A search fails when a window goes while it looks, as a starting window manager's do: it
+    # looks again, and so it comes back now and then to see that the program still runs.
+    wid=$(timeout 5 xdotool search --sync --onlyvisible --name "^Nine Men.s Morris( - .*)?\$" \
+      2>/dev/null | head -1) || true
   done
-  fail "${1:-no window appeared}"
+}
+
+# title_is TITLE: the window $wid has that title. title_is_not TITLE: it has another.
+title_is() {
+  [ "$(xdotool getwindowname "$wid")" = "$1" ]
+}
+title_is_not() {
+  [ "$(xdotool getwindowname "$wid")" != "$1" ]
 }
 
 # window_close: ends the program of window $wid (started as $app) as closing its window does, SDL
@@ -77,12 +103,12 @@ window_colour() {
   /usr/bin/convert "$work/colour.png" -depth 8 -format "%[hex:p{$x,$y}]" info:
 }
 
-# window_until_colour ROW COL RRGGBB MESSAGE: waits up to 30 s for window_colour to give it.
+# window_until_colour ROW COL RRGGBB MESSAGE: waits for window_colour to give it, or fails.
 window_until_colour() {
-  local _
-  for _ in $(seq 150); do
-    [ "$(window_colour "$1" "$2")" = "$3" ] && return
-    sleep 0.2
-  done
-  fail "$4"
+  wait_until 120 window_colour_is "$@" || fail "$4"
+}
+
+# window_colour_is ROW COL RRGGBB: window_colour gives it now.
+window_colour_is() {
+  [ "$(window_colour "$1" "$2")" = "$3" ]
 }
