@@ -6,8 +6,8 @@
 // can be cut off; a second server stands for another site.
 'use strict';
 const fs = require('fs');
-const http = require('http');
 const path = require('path');
+const { serve, launch } = require('./lib/page_server.js');
 
 const AXE = require.resolve('axe-core/axe.min.js');
 const PHONE = { viewport: { width: 412, height: 915 }, deviceScaleFactor: 2.625, isMobile: true,
@@ -16,49 +16,6 @@ const DESKTOP = { viewport: { width: 1024, height: 768 } };
 
 function fail(why) {
   throw new Error(why);
-}
-
-// A server of the folder whose answers a phase may replace (`files`: name to contents) and
-// whose connections it may cut.
-function serve(site) {
-  const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
-                  '.wasm': 'application/wasm', '.png': 'image/png', '.svg': 'image/svg+xml',
-                  '.webmanifest': 'application/manifest+json' };
-  const files = new Map();
-  const sockets = new Set();
-  const server = http.createServer((request, answer) => {
-    let name = decodeURIComponent(new URL(request.url, 'http://x').pathname).slice(1);
-    if (name === '') name = 'index.html';
-    const send = (data) => {
-      answer.writeHead(200, { 'Content-Type': types[path.extname(name)] || 'text/plain',
-                              'Cache-Control': 'no-cache', 'Access-Control-Allow-Origin': '*' });
-      answer.end(data);
-    };
-    if (files.has(name)) {
-      send(files.get(name));
-      return;
-    }
-    fs.readFile(path.join(site, name), (error, data) => {
-      if (error) {
-        answer.writeHead(404, { 'Content-Type': 'text/plain' });
-        answer.end('no such file');
-        return;
-      }
-      send(data);
-    });
-  });
-  server.on('connection', (socket) => {
-    sockets.add(socket);
-    socket.on('close', () => sockets.delete(socket));
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({
-    base: 'http://127.0.0.1:' + server.address().port + '/',
-    files,
-    close: () => new Promise((done) => {
-      server.close(done);
-      for (const socket of sockets) socket.destroy();
-    }),
-  })));
 }
 
 // In the page before its own scripts: the lines its live region is given, and the keys that
@@ -359,12 +316,7 @@ async function worker(browser, server, site, out) {
 
 async function main() {
   const [site, out] = process.argv.slice(2);
-  const { chromium } = require('playwright-core');
-  const browser = await chromium.launch({
-    executablePath: process.env.VELDAR_CHROMIUM || '/usr/bin/chromium',
-    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync'],
-  });
+  const browser = await launch();
   const server = await serve(site);
   const other = await serve(site);
   try {
@@ -380,8 +332,8 @@ async function main() {
       }
     }
   } finally {
-    await server.close();
-    await other.close();
+    await server.cut();
+    await other.cut();
     await browser.close();
   }
 }

@@ -16,8 +16,8 @@
 // the 640 columns that the phone phases' pictures have).
 'use strict';
 const fs = require('fs');
-const http = require('http');
 const path = require('path');
+const { serve, launch } = require('./lib/page_server.js');
 
 const ON_SCREEN = { y: 'KeyY', n: 'KeyN', enter: 'Enter', esc: 'Escape', pgup: 'PageUp',
                     pgdn: 'PageDown' };
@@ -109,39 +109,6 @@ function forDesktop(given) {
     if (command === 'wait' || command === 'shot') return { [command]: words[0] };
     return fail('the desktop driver cannot play ' + line);
   });
-}
-
-// A static server for the site that the test can cut off.
-function serve(site) {
-  const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
-                  '.wasm': 'application/wasm', '.png': 'image/png', '.svg': 'image/svg+xml',
-                  '.webmanifest': 'application/manifest+json' };
-  const sockets = new Set();
-  const server = http.createServer((request, answer) => {
-    let file = path.join(site, decodeURIComponent(new URL(request.url, 'http://x').pathname));
-    if (file.endsWith('/')) file += 'index.html';
-    fs.readFile(file, (error, data) => {
-      if (error) {
-        answer.writeHead(404);
-        answer.end();
-        return;
-      }
-      answer.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'text/plain',
-                              'Cache-Control': 'no-cache' });
-      answer.end(data);
-    });
-  });
-  server.on('connection', (socket) => {
-    sockets.add(socket);
-    socket.on('close', () => sockets.delete(socket));
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve({
-    base: 'http://127.0.0.1:' + server.address().port + '/',
-    cut: () => new Promise((done) => {
-      server.close(done);
-      for (const socket of sockets) socket.destroy();
-    }),
-  })));
 }
 
 // In the page before its own scripts: each rest of the program waiting for input asks the
@@ -517,13 +484,8 @@ async function main() {
     return;
   }
   if (command !== 'run') fail('usage: web_phone.js touch-script SCRIPT | run SITE OUT');
-  const { chromium } = require('playwright-core');
   const [site, out] = args;
-  const browser = await chromium.launch({
-    executablePath: process.env.VELDAR_CHROMIUM || '/usr/bin/chromium',
-    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync'],
-  });
+  const browser = await launch();
   try {
     for (const name of fs.readdirSync(out).sort()) {
       const dir = path.join(out, name);

@@ -12,46 +12,11 @@
 // entries is counted. A failure names the check; the page's console goes to OUT/console.
 'use strict';
 const fs = require('fs');
-const http = require('http');
 const path = require('path');
+const { serve, launch } = require('./lib/page_server.js');
 
 function fail(why) {
   throw new Error(why);
-}
-
-// A static server of SITE; `cut` ends it, and `worker` is the service worker's text as served.
-function serve(site) {
-  const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
-                  '.wasm': 'application/wasm', '.png': 'image/png', '.svg': 'image/svg+xml',
-                  '.webmanifest': 'application/manifest+json' };
-  const sockets = new Set();
-  const site_ = { worker: null };
-  const server = http.createServer((request, answer) => {
-    let file = path.join(site, decodeURIComponent(new URL(request.url, 'http://x').pathname));
-    if (file.endsWith('/')) file += 'index.html';
-    fs.readFile(file, (error, data) => {
-      if (error) {
-        answer.writeHead(404);
-        answer.end();
-        return;
-      }
-      if (path.basename(file) === 'service_worker.js' && site_.worker) data = site_.worker(data);
-      answer.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'text/plain',
-                              'Cache-Control': 'no-cache' });
-      answer.end(data);
-    });
-  });
-  server.on('connection', (socket) => {
-    sockets.add(socket);
-    socket.on('close', () => sockets.delete(socket));
-  });
-  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(Object.assign(site_, {
-    base: 'http://127.0.0.1:' + server.address().port + '/',
-    cut: () => new Promise((done) => {
-      server.close(done);
-      for (const socket of sockets) socket.destroy();
-    }),
-  }))));
 }
 
 // In the page before its own scripts: every call of the program's mouse entries is kept in
@@ -243,8 +208,9 @@ async function updateDeletesOldCaches(browser, server, out) {
     // Another program's cache on the same site is not the page's to delete.
     await page.evaluate(() => caches.open('another-program'));
     // A new version of the page: its worker differs, and so does its cache's name.
-    server.worker = (data) => Buffer.from(String(data).replace(/const BUILD = '([^']*)'/,
-                                                               "const BUILD = '$1-next'"));
+    const worker = fs.readFileSync(path.join(server.site, 'service_worker.js'), 'utf8');
+    server.files.set('service_worker.js', worker.replace(/const BUILD = '([^']*)'/,
+                                                         "const BUILD = '$1-next'"));
     await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
     // The new worker deletes the old cache as it takes over, which may come after it controls.
     let names = [];
@@ -300,12 +266,7 @@ async function cursorBlinks(browser, server, out) {
 
 async function main() {
   const [site, out] = process.argv.slice(2);
-  const { chromium } = require('playwright-core');
-  const browser = await chromium.launch({
-    executablePath: process.env.VELDAR_CHROMIUM || '/usr/bin/chromium',
-    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync'],
-  });
+  const browser = await launch();
   const checks = { dragOverTheKeys, secondFinger, desktopWithTouch, offlineScript,
                    updateDeletesOldCaches, cursorBlinks };
   try {
