@@ -43,7 +43,13 @@ int16_t ai_evaluate() {
 
 int16_t ai_capture_ply(int16_t depth, int16_t bound, int16_t* made) {
     AiNoiseGuard noise;
-    return capture_ply<false, 0>(depth, bound, pieces_of(-1), pieces_of(1), made);
+    AiPair theirs = pieces_of(1);
+    AiMask victims = victims_of(theirs);
+    if (victims == 0) {
+        *made = 0;
+        return static_cast<int16_t>(SCORE_LOSS - depth);
+    }
+    return capture_ply<false, 0>(depth, bound, pieces_of(-1), theirs, victims);
 }
 
 int16_t ai_reply(int16_t depth, int16_t bound) {

@@ -52,6 +52,11 @@ inline AiPair empty_of(AiPair mine, AiPair theirs) {
     return AI_ALL_PAIR & ~(mine | theirs);
 }
 
+// The pieces of theirs that may be taken: those in no mill.
+inline AiMask victims_of(AiPair theirs) {
+    return ai_low(theirs) & ~ai_mill_pieces(theirs);
+}
+
 template <bool COUNTING, int16_t S>
 [[gnu::always_inline]] inline int16_t reply(int16_t d, int16_t b, AiPair mine, AiPair theirs,
                                             AiMask targets);
@@ -96,7 +101,7 @@ template <bool COUNTING> struct LeafPly {
     }
 
     bool any_victim() {
-        if (victims == ~AiMask{0}) victims = ai_low(theirs) & ~ai_mill_pieces(theirs);
+        if (victims == ~AiMask{0}) victims = victims_of(theirs);
         return victims != 0;
     }
 };
@@ -157,10 +162,10 @@ template <bool COUNTING, int16_t S>
 template <bool COUNTING, int16_t S>
 [[gnu::noinline]] int16_t leaf_move_mills(int16_t b, AiPair mine, AiPair theirs) {
     LeafPly<COUNTING> ply = leaf_ply<COUNTING, S>(b, theirs);
-    ai_walk_steps(ai_step_set(ai_openings(mine, empty_of(mine, theirs))),
-                  [&](Point p, int16_t dir) {
-                      return ply.scores(ai_mill_made_across(mine, dir, ai_step_table.to[dir][p]));
-                  });
+    auto step = [&](Point p, int16_t dir) __attribute__((always_inline)) {
+        return ply.scores(ai_mill_made_across(mine, dir, ai_step_table.to[dir][p]));
+    };
+    ai_walk_steps(ai_step_set(ai_openings(mine, empty_of(mine, theirs))), step);
     return ply.best;
 }
 
@@ -181,15 +186,11 @@ template <bool COUNTING, int16_t S>
     return leaf_run<COUNTING>(ai_step_count(mine, empty), b, lead<S>());
 }
 
-// Clears *made when nothing may be taken; mine already holds the piece that made the mill.
+// The mover's best capture of victims (never none); mine already holds the piece that made the
+// mill.
 template <bool COUNTING, int16_t S>
-int16_t capture_ply(int16_t d, int16_t b, AiPair mine, AiPair theirs, int16_t* made) {
+int16_t capture_ply(int16_t d, int16_t b, AiPair mine, AiPair theirs, AiMask victims) {
     int16_t best = static_cast<int16_t>(SCORE_LOSS - d);
-    AiMask victims = ai_low(theirs) & ~ai_mill_pieces(theirs);
-    if (victims == 0) {
-        *made = 0;
-        return best;
-    }
     if (pieces_captured[OTHER<S>] >= CAPTURE_WIN_COUNT) return static_cast<int16_t>(SCORE_WIN + d);
     if (d == 0) {
         int16_t base = static_cast<int16_t>(lead<S>() + AI_PIECE_WEIGHT);
@@ -224,12 +225,10 @@ template <bool COUNTING, int16_t S>
 [[gnu::always_inline]] inline int16_t after_move(int16_t d, int16_t b, int16_t child_bound,
                                                  AiPair mine, AiPair theirs, AiMask targets,
                                                  int16_t made) {
-    int16_t score = 0;
-    if (made) score = capture_ply<COUNTING, S>(d, b, mine, theirs, &made);
-    if (!made)
-        score = static_cast<int16_t>(-reply<COUNTING, OTHER<S>>(
-            static_cast<int16_t>(d - 1), child_bound, theirs, mine, targets));
-    return score;
+    AiMask victims = made ? victims_of(theirs) : 0;
+    if (victims != 0) return capture_ply<COUNTING, S>(d, b, mine, theirs, victims);
+    return static_cast<int16_t>(-reply<COUNTING, OTHER<S>>(static_cast<int16_t>(d - 1), child_bound,
+                                                           theirs, mine, targets));
 }
 
 template <bool COUNTING, int16_t S>
@@ -257,7 +256,8 @@ int16_t move_ply(int16_t d, int16_t b, AiPair mine, AiPair theirs) {
     int16_t best = static_cast<int16_t>(SCORE_LOSS - d);
     AiMask targets = targets_of<OTHER<S>>(static_cast<int16_t>(d - 1), theirs);
     ai_walk_steps(
-        ai_step_set(ai_openings(mine, empty_of(mine, theirs))), [&](Point p, int16_t dir) {
+        ai_step_set(ai_openings(mine, empty_of(mine, theirs))),
+        [&](Point p, int16_t dir) __attribute__((always_inline)) {
             Point n = ai_step_table.to[dir][p];
             count_node<COUNTING>();
             Board[n] = MINE<S>;
@@ -301,12 +301,10 @@ AiPair pieces_of(int16_t v) {
 // without a mill is searched to the root's own depth.
 template <bool COUNTING>
 inline int16_t root_after_move(int16_t d, int16_t best, AiPair mine, AiPair theirs, int16_t made) {
-    int16_t score = 0;
-    if (made) score = capture_ply<COUNTING, 0>(d, SCORE_NO_BOUND, mine, theirs, &made);
-    if (!made)
-        score = static_cast<int16_t>(-reply<COUNTING, 1>(d, static_cast<int16_t>(-best), theirs,
-                                                         mine, targets_of<1>(d, theirs)));
-    return score;
+    AiMask victims = made ? victims_of(theirs) : 0;
+    if (victims != 0) return capture_ply<COUNTING, 0>(d, SCORE_NO_BOUND, mine, theirs, victims);
+    return static_cast<int16_t>(-reply<COUNTING, 1>(d, static_cast<int16_t>(-best), theirs, mine,
+                                                    targets_of<1>(d, theirs)));
 }
 
 template <bool COUNTING> int16_t root_place(Point* to, int16_t d) {
@@ -332,31 +330,32 @@ template <bool COUNTING> int16_t root_place(Point* to, int16_t d) {
 template <bool COUNTING> int16_t root_move(Point* from, Point* to, int16_t d) {
     AiPair mine = pieces_of(-1), theirs = pieces_of(1);
     int16_t best = static_cast<int16_t>(SCORE_LOSS - d);
-    ai_walk_steps(ai_step_set(ai_openings(mine, empty_of(mine, theirs))),
-                  [&](Point p, int16_t dir) {
-                      Point n = ai_step_table.to[dir][p];
-                      count_node<COUNTING>();
-                      Board[n] = -1;
-                      Board[p] = 0;
-                      int16_t score = root_after_move<COUNTING>(
-                          d, best, (mine & ~ai_mill_table.pair[p]) | ai_mill_table.pair[n], theirs,
-                          ai_mill_made_across(mine, dir, n));
-                      Board[p] = -1;
-                      Board[n] = 0;
-                      if (score > best) {
-                          *from = p;
-                          *to = n;
-                          best = score;
-                      }
-                      return false;
-                  });
+    ai_walk_steps(
+        ai_step_set(ai_openings(mine, empty_of(mine, theirs))),
+        [&](Point p, int16_t dir) __attribute__((always_inline)) {
+            Point n = ai_step_table.to[dir][p];
+            count_node<COUNTING>();
+            Board[n] = -1;
+            Board[p] = 0;
+            int16_t score = root_after_move<COUNTING>(
+                d, best, (mine & ~ai_mill_table.pair[p]) | ai_mill_table.pair[n], theirs,
+                ai_mill_made_across(mine, dir, n));
+            Board[p] = -1;
+            Board[n] = 0;
+            if (score > best) {
+                *from = p;
+                *to = n;
+                best = score;
+            }
+            return false;
+        });
     return best;
 }
 
 template <bool COUNTING> int16_t root_capture(Point* victim, int16_t d) {
     AiPair mine = pieces_of(-1), theirs = pieces_of(1);
     int16_t best = static_cast<int16_t>(SCORE_LOSS - d);
-    for (AiMask v = ai_low(theirs) & ~ai_mill_pieces(theirs); v != 0; v &= v - 1) {
+    for (AiMask v = victims_of(theirs); v != 0; v &= v - 1) {
         Point q = lowest(v);
         count_node<COUNTING>();
         pieces_captured[1]++;

@@ -126,8 +126,10 @@ inline AiStepSet ai_step_set(const AiOpenings& o) {
 }
 
 // Calls step(from, dir) for each step in the order of generation until it returns true; returns
-// whether one did.
-template <class F> inline bool ai_walk_steps(AiStepSet s, F step) {
+// whether one did. Compiled into its caller, as each step should be into it (mark the lambda
+// always_inline too): clang, which builds the web page, otherwise leaves one or the other out
+// of line, a call for every step.
+template <class F> [[gnu::always_inline]] inline bool ai_walk_steps(AiStepSet s, F step) {
     // One call of step, so that it is compiled into the loop.
     uint64_t m = s.low;
     Point first = 0;
