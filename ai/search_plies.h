@@ -67,51 +67,9 @@ template <int16_t S> inline AiMask targets_of(int16_t child_depth, AiPair pieces
     return child_depth == 0 ? ai_mill_targets(pieces, pieces_in_hand[S] != 0) : 0;
 }
 
-// A ply of depth 0: every move is scored at once. A move that makes a mill is scored by its
-// best capture, each capture at once; the pieces that may be taken are the same for every move
-// of the ply, so they are found once, when the first mill is made.
-template <bool COUNTING> struct LeafPly {
-    int16_t b;
-    int16_t base; // the mover's lead in pieces taken
-    int16_t wins; // the next capture takes the opponent's seventh piece
-    AiPair theirs;
-    AiMask victims; // while unknown, every bit
-    int16_t best = SCORE_LOSS;
-
-    // One move; true when the ply is cut off. Compiled into the loop over the moves, which not
-    // every compiler does by itself.
-    [[gnu::always_inline]] bool scores(bool made) {
-        count_node<COUNTING>();
-        int16_t score;
-        if (!made || !any_victim()) {
-            score = leaf<COUNTING>(base);
-        } else if (wins) {
-            score = SCORE_WIN;
-        } else {
-            score = SCORE_LOSS;
-            for (AiMask v = victims; v != 0; v &= v - 1) {
-                count_node<COUNTING>();
-                int16_t s = leaf<COUNTING>(static_cast<int16_t>(base + AI_PIECE_WEIGHT));
-                if (s > score) score = s;
-                if (s > b) break;
-            }
-        }
-        if (score > best) best = score;
-        return score > b;
-    }
-
-    bool any_victim() {
-        if (victims == ~AiMask{0}) victims = victims_of(theirs);
-        return victims != 0;
-    }
-};
-
-template <bool COUNTING, int16_t S> LeafPly<COUNTING> leaf_ply(int16_t b, AiPair theirs) {
-    return {b, lead<S>(), pieces_captured[OTHER<S>] >= CAPTURE_WIN_COUNT, theirs, ~AiMask{0}};
-}
-
-// A ply of depth 0 none of whose n moves makes a mill: n leaves, each one draw of noise. When
-// the words of those draws are made already they are read in a row.
+// n leaves on the same base, each one draw of noise, the best of them until one is more than b:
+// a ply of depth 0 none of whose n moves makes a mill, or the n captures of a move that makes
+// one. When the words of those draws are made already they are read in a row.
 template <bool COUNTING>
 [[gnu::always_inline]] inline int16_t leaf_run(int16_t n, int16_t b, int16_t base) {
     int16_t best = SCORE_LOSS;
@@ -139,6 +97,44 @@ template <bool COUNTING>
         if (score > b) break;
     }
     return best;
+}
+
+// A ply of depth 0: every move is scored at once. A move that makes a mill is scored by its
+// best capture, each capture at once; the pieces that may be taken are the same for every move
+// of the ply, so they are found once, when the first mill is made.
+template <bool COUNTING> struct LeafPly {
+    int16_t b;
+    int16_t base; // the mover's lead in pieces taken
+    int16_t wins; // the next capture takes the opponent's seventh piece
+    AiPair theirs;
+    AiMask victims; // while unknown, every bit
+    int16_t best = SCORE_LOSS;
+
+    // One move; true when the ply is cut off. Compiled into the loop over the moves, which not
+    // every compiler does by itself.
+    [[gnu::always_inline]] bool scores(bool made) {
+        count_node<COUNTING>();
+        int16_t score;
+        if (!made || !any_victim()) {
+            score = leaf<COUNTING>(base);
+        } else if (wins) {
+            score = SCORE_WIN;
+        } else {
+            score = leaf_run<COUNTING>(ai_popcount(victims), b,
+                                       static_cast<int16_t>(base + AI_PIECE_WEIGHT));
+        }
+        if (score > best) best = score;
+        return score > b;
+    }
+
+    bool any_victim() {
+        if (victims == ~AiMask{0}) victims = victims_of(theirs);
+        return victims != 0;
+    }
+};
+
+template <bool COUNTING, int16_t S> LeafPly<COUNTING> leaf_ply(int16_t b, AiPair theirs) {
+    return {b, lead<S>(), pieces_captured[OTHER<S>] >= CAPTURE_WIN_COUNT, theirs, ~AiMask{0}};
 }
 
 // A ply of depth 0 where some move makes a mill, kept out of line, so that the plies that make
@@ -190,18 +186,11 @@ template <bool COUNTING, int16_t S>
 // mill.
 template <bool COUNTING, int16_t S>
 int16_t capture_ply(int16_t d, int16_t b, AiPair mine, AiPair theirs, AiMask victims) {
-    int16_t best = static_cast<int16_t>(SCORE_LOSS - d);
     if (pieces_captured[OTHER<S>] >= CAPTURE_WIN_COUNT) return static_cast<int16_t>(SCORE_WIN + d);
-    if (d == 0) {
-        int16_t base = static_cast<int16_t>(lead<S>() + AI_PIECE_WEIGHT);
-        for (AiMask v = victims; v != 0; v &= v - 1) {
-            count_node<COUNTING>();
-            int16_t score = leaf<COUNTING>(base);
-            if (score > best) best = score;
-            if (score > b) break;
-        }
-        return best;
-    }
+    if (d == 0)
+        return leaf_run<COUNTING>(ai_popcount(victims), b,
+                                  static_cast<int16_t>(lead<S>() + AI_PIECE_WEIGHT));
+    int16_t best = static_cast<int16_t>(SCORE_LOSS - d);
     int16_t child = static_cast<int16_t>(d - 1);
     for (AiMask v = victims; v != 0; v &= v - 1) {
         Point q = lowest(v);
