@@ -6,10 +6,25 @@
 #include "ai/search_plies.h"
 #include "ai/search_v3.h"
 
+#if AI_SEARCH_V3
+#include <cpuid.h>
+#endif
+
 uint64_t ai_count_nodes;
 uint64_t ai_count_leaves;
 
 int16_t ai_search_v3 = 1;
+
+#if AI_SEARCH_V3
+int16_t ai_v3_pdep;
+
+int16_t ai_pdep_fast(uint32_t vendor, uint32_t signature) {
+    constexpr uint32_t AMD = 0x68747541, HYGON = 0x6f677948; // "Auth", "Hygo"
+    uint32_t family = (signature >> 8) & 0xF;
+    if (family == 0xF) family += (signature >> 20) & 0xFF;
+    return (vendor == AMD || vendor == HYGON) && family < 0x19 ? 0 : 1;
+}
+#endif
 
 int16_t ai_search_v3_usable() {
 #if AI_SEARCH_V3
@@ -17,7 +32,13 @@ int16_t ai_search_v3_usable() {
     // processor (from another file's initialisation).
     static const int16_t usable = [] {
         __builtin_cpu_init();
-        return static_cast<int16_t>(__builtin_cpu_supports("x86-64-v3") ? 1 : 0);
+        int16_t v3 = __builtin_cpu_supports("x86-64-v3") ? 1 : 0;
+        unsigned eax, vendor, ecx, edx, signature;
+        ai_v3_pdep = v3 && __get_cpuid(0, &eax, &vendor, &ecx, &edx) &&
+                             __get_cpuid(1, &signature, &eax, &ecx, &edx)
+                         ? ai_pdep_fast(vendor, signature)
+                         : 0;
+        return v3;
     }();
     return usable;
 #else

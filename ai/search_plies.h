@@ -23,7 +23,11 @@
 #include "ai/noise.h"
 #include "ai/search.h"
 #include "ai/search_count.h"
+#include "ai/search_v3.h"
 #include "ai/steps.h"
+#if AI_PLIES_PDEP
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -32,6 +36,23 @@ template <int16_t S> constexpr int16_t OTHER = 1 - S;
 
 Point lowest(AiMask m) {
     return static_cast<Point>(std::countr_zero(m));
+}
+
+// The open steps as one set (ai_step_set). The copy for x86-64-v3 (AI_PLIES_PDEP) spreads each
+// direction's pieces out to every fourth bit with one PDEP, where the processor has a fast one, in
+// place of three reads of a table.
+inline AiStepSet step_set(const AiOpenings& o) {
+#if AI_PLIES_PDEP
+    if (ai_v3_pdep) {
+        AiStepSet s{0, 0};
+        for (int16_t dir = 0; dir < DIR_COUNT; dir++) {
+            s.low |= _pdep_u64(o.dir[dir] & 0xFFFF, 0x1111111111111111) << dir;
+            s.high |= _pdep_u32(o.dir[dir] >> 16, 0x11111111) << dir;
+        }
+        return s;
+    }
+#endif
+    return ai_step_set(o);
 }
 
 template <bool COUNTING> inline void count_node() {
@@ -161,7 +182,7 @@ template <bool COUNTING, int16_t S>
     auto step = [&](Point p, int16_t dir) __attribute__((always_inline)) {
         return ply.scores(ai_mill_made_across(mine, dir, ai_step_table.to[dir][p]));
     };
-    ai_walk_steps(ai_step_set(ai_openings(mine, empty_of(mine, theirs))), step);
+    ai_walk_steps(step_set(ai_openings(mine, empty_of(mine, theirs))), step);
     return ply.best;
 }
 
@@ -220,8 +241,11 @@ template <bool COUNTING, int16_t S>
                                                            theirs, mine, targets));
 }
 
+// The inner plies are functions of their own in both copies, so that the copies differ only in
+// their instructions: left to itself GCC compiled them into inner_reply for x86-64-v3 alone,
+// and that copy stepped more slowly than the plain one.
 template <bool COUNTING, int16_t S>
-int16_t place_ply(int16_t d, int16_t b, AiPair mine, AiPair theirs) {
+[[gnu::noinline]] int16_t place_ply(int16_t d, int16_t b, AiPair mine, AiPair theirs) {
     int16_t best = static_cast<int16_t>(SCORE_LOSS - d);
     AiMask targets = targets_of<OTHER<S>>(static_cast<int16_t>(d - 1), theirs);
     for (AiMask e = ai_low(empty_of(mine, theirs)); e != 0; e &= e - 1) {
@@ -241,11 +265,11 @@ int16_t place_ply(int16_t d, int16_t b, AiPair mine, AiPair theirs) {
 }
 
 template <bool COUNTING, int16_t S>
-int16_t move_ply(int16_t d, int16_t b, AiPair mine, AiPair theirs) {
+[[gnu::noinline]] int16_t move_ply(int16_t d, int16_t b, AiPair mine, AiPair theirs) {
     int16_t best = static_cast<int16_t>(SCORE_LOSS - d);
     AiMask targets = targets_of<OTHER<S>>(static_cast<int16_t>(d - 1), theirs);
     ai_walk_steps(
-        ai_step_set(ai_openings(mine, empty_of(mine, theirs))),
+        step_set(ai_openings(mine, empty_of(mine, theirs))),
         [&](Point p, int16_t dir) __attribute__((always_inline)) {
             Point n = ai_step_table.to[dir][p];
             count_node<COUNTING>();
@@ -320,7 +344,7 @@ template <bool COUNTING> int16_t root_move(Point* from, Point* to, int16_t d) {
     AiPair mine = pieces_of(-1), theirs = pieces_of(1);
     int16_t best = static_cast<int16_t>(SCORE_LOSS - d);
     ai_walk_steps(
-        ai_step_set(ai_openings(mine, empty_of(mine, theirs))),
+        step_set(ai_openings(mine, empty_of(mine, theirs))),
         [&](Point p, int16_t dir) __attribute__((always_inline)) {
             Point n = ai_step_table.to[dir][p];
             count_node<COUNTING>();

@@ -5,6 +5,8 @@
 // Everything this file compiles, the headers' inline functions too, is for the newer processors.
 #pragma GCC target("arch=x86-64-v3")
 
+// Its steps may be spread with BMI2's PDEP.
+#define AI_PLIES_PDEP 1
 #include "ai/search_plies.h"
 
 void ai_v3_root_place(Point* to, int16_t depth) {

@@ -26,6 +26,13 @@ int16_t ai_search_v3_usable();
 extern int16_t ai_search_v3;
 
 #if AI_SEARCH_V3
+// 1 where the copy may use PDEP, set with ai_search_v3_usable: 0 on the processors that have
+// one but work it out a bit at a time, where it is slower than the tables it stands in for.
+extern int16_t ai_v3_pdep;
+// 1 when a processor of this vendor (the second word of CPUID 0) and signature (the first of
+// CPUID 1) does a PDEP in one step: AMD's before family 19h and Hygon's take a step a bit.
+int16_t ai_pdep_fast(uint32_t vendor, uint32_t signature);
+
 // The copies; each expects an AiNoiseGuard to be alive, as its caller's is.
 void ai_v3_root_place(Point* to, int16_t depth);
 void ai_v3_root_move(Point* from, Point* to, int16_t depth);

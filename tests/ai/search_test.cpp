@@ -456,10 +456,17 @@ Outcome run_search(Root root, int16_t d, int16_t bound, unsigned seed) {
         ref_counts = RefCounts{};
         return o;
     }
-    // The plain roots, and their copy for newer processors where this one runs it.
+    // The plain roots, and their copy for newer processors where this one runs it, with its
+    // steps spread by tables (copy 1) and by PDEP (copy 2).
     const int16_t v3 = ai_search_v3;
-    for (int16_t copy = 0; copy <= ai_search_v3_usable(); copy++) {
-        ai_search_v3 = copy;
+#if AI_SEARCH_V3
+    const int16_t pdep = ai_v3_pdep;
+#endif
+    for (int16_t copy = 0; copy <= 2 * ai_search_v3_usable(); copy++) {
+        ai_search_v3 = copy != 0;
+#if AI_SEARCH_V3
+        ai_v3_pdep = copy == 2;
+#endif
         Point from = -2, to = -2;
         srand(seed);
         if (root == ROOT_CAPTURE)
@@ -474,6 +481,9 @@ Outcome run_search(Root root, int16_t d, int16_t bound, unsigned seed) {
         o.position_kept = o.position_kept && position_same(start, position_now());
     }
     ai_search_v3 = v3;
+#if AI_SEARCH_V3
+    ai_v3_pdep = pdep;
+#endif
     return o;
 }
 
@@ -677,5 +687,24 @@ TEST(AiSearch, NoiseIsTheLibraryGeneratorFromAFreshStart) {
     EXPECT_EQ(ai_evaluate(), 256 + (first & 63));
     EXPECT_EQ(ai_evaluate(), 256 + (second & 63));
 }
+
+#if AI_SEARCH_V3
+TEST(AiSearch, PdepIsUsedWhereTheProcessorDoesItInOneStep) {
+    constexpr uint32_t INTEL = 0x756e6547, AMD = 0x68747541, HYGON = 0x6f677948;
+    struct Case {
+        const char* processor;
+        uint32_t vendor, signature;
+        int16_t fast;
+    };
+    const Case cases[] = {
+        {"Intel Haswell", INTEL, 0x000306C3, 1}, {"AMD Excavator", AMD, 0x00660F01, 0},
+        {"AMD Zen 2", AMD, 0x00870F10, 0},       {"Hygon Dhyana", HYGON, 0x00900F01, 0},
+        {"AMD Zen 3", AMD, 0x00A20F10, 1},       {"AMD Zen 4", AMD, 0x00A60F12, 1},
+        {"AMD Zen 5", AMD, 0x00B40F40, 1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ai_pdep_fast(c.vendor, c.signature), c.fast) << c.processor;
+}
+#endif
 
 } // namespace
