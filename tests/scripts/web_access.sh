@@ -17,20 +17,12 @@ build=$(cd "$1" && pwd)
 root=$(cd "$(dirname "$0")/../.." && pwd)
 out=$(test_output web_access)
 need_tools emcmake chromium node
-export NODE_PATH=$root/tools/browser/node_modules
-for package in playwright-core axe-core; do
-  [ -d "$NODE_PATH/$package" ] || fail "$package is missing: run tools/install-deps --tests"
-done
+need_node_modules playwright-core axe-core
 
 build_page "$out/build.log"
 site=$out/site
-mkdir -p "$site"
-for file in "$build"/web/page/*; do
-  ln -s "$file" "$site/$(basename "$file")"
-done
-ln -s "$root/tests/scripts/web_events.js" "$site/web_events.js"
-sed 's|<script src="page.js"></script>|&<script src="web_events.js"></script>|' \
-  "$build/web/page/index.html" >"$site/driven.html"
+page_site "$site"
+page_driven "$site"
 
 # The keyboard's whole game, the pages after it, the score and the exit screen.
 {

@@ -20,9 +20,7 @@ mkdir -p "$site"
 for file in index.html page.js page.css veldar.js veldar.wasm; do
   ln -s "$build/web/page/$file" "$site/$file"
 done
-ln -s "$root/tests/scripts/web_events.js" "$site/web_events.js"
-sed 's|<script src="page.js"></script>|&<script src="web_events.js"></script>|' \
-  "$build/web/page/index.html" >"$site/driven.html"
+page_driven "$site"
 
 python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$site" >"$out/http.log" 2>&1 &
 server=$!

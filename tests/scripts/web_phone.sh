@@ -18,16 +18,11 @@ build=$(cd "$1" && pwd)
 root=$(cd "$(dirname "$0")/../.." && pwd)
 out=$(test_output web_phone)
 need_tools emcmake chromium node /usr/bin/convert /usr/bin/compare
-export NODE_PATH=$root/tools/browser/node_modules
-[ -d "$NODE_PATH/playwright-core" ] ||
-  fail "playwright-core is missing: run tools/install-deps --tests"
+need_node_modules playwright-core
 
 build_page "$out/build.log"
 site=$out/site
-mkdir -p "$site"
-for file in "$build"/web/page/*; do
-  ln -s "$file" "$site/$(basename "$file")"
-done
+page_site "$site"
 
 # name, device, the page's parameters; the script on standard input.
 phase() {

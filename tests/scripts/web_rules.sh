@@ -10,16 +10,11 @@ build=$(cd "$1" && pwd)
 root=$(cd "$(dirname "$0")/../.." && pwd)
 out=$(test_output web_rules)
 need_tools emcmake chromium node
-export NODE_PATH=$root/tools/browser/node_modules
-[ -d "$NODE_PATH/playwright-core" ] ||
-  fail "playwright-core is missing: run tools/install-deps --tests"
+need_node_modules playwright-core
 
 build_page "$out/build.log"
 site=$out/site
-mkdir -p "$site"
-for file in "$build"/web/page/*; do
-  ln -s "$file" "$site/$(basename "$file")"
-done
+page_site "$site"
 # A script that the program uses up at the table.
 printf '%s\n' "key n" "wait 3" >"$site/rules.script"
 timeout -k 5 600 node "$root/tests/scripts/web_rules.js" "$site" "$out" >"$out/passed" \

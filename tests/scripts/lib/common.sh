@@ -69,3 +69,32 @@ build_page() {
   VELDAR_JOBS=2 "$(dirname "${BASH_SOURCE[0]}")/../../../tools/build-web" "$build/web" \
     -DVELDAR_WERROR="${werror:-OFF}" >"$1" 2>&1 || fail "the page does not build: $(tail -20 "$1")"
 }
+
+# need_node_modules PACKAGE...: the browser tests' node packages, installed by
+# tools/install-deps --tests, found through NODE_PATH.
+need_node_modules() {
+  NODE_PATH=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../.." && pwd)/tools/browser/node_modules
+  export NODE_PATH
+  local package
+  for package in "$@"; do
+    [ -d "$NODE_PATH/$package" ] || fail "$package is missing: run tools/install-deps --tests"
+  done
+}
+
+# page_site DIR: the built page ($build/web/page) linked into DIR file by file, so that a test
+# may add files of its own beside the page's.
+page_site() {
+  mkdir -p "$1"
+  local file
+  for file in "$build"/web/page/*; do
+    ln -s "$file" "$1/$(basename "$file")"
+  done
+}
+
+# page_driven SITE: SITE's driven.html, the page with web_events.js, which turns a script's
+# lines into the DOM events of keys and pointers.
+page_driven() {
+  ln -s "$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/web_events.js" "$1/web_events.js"
+  sed 's|<script src="page.js"></script>|&<script src="web_events.js"></script>|' \
+    "$build/web/page/index.html" >"$1/driven.html"
+}
