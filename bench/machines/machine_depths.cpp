@@ -9,6 +9,7 @@
 #include "ai/computer_turn.h"
 #include "bench/machines/machine_clock.h"
 #include "board/board.h"
+#include "board/board_text.h"
 
 namespace {
 
@@ -38,17 +39,11 @@ class RealClockHost : public PcHost {
 
 // Points 0 to 23: 'x' the computer's, 'o' the human's, '.' empty; the noise from its start.
 void machine_set_up(const char* cells, int16_t computer_in_hand, int16_t human_in_hand) {
-    board_build_neighbours();
-    int16_t on_board[2] = {0, 0};
-    for (Point p = 0; p < POINT_COUNT; p++) {
-        Board[p] = cells[p] == 'x' ? -1 : cells[p] == 'o' ? 1 : 0;
-        if (Board[p] != 0) on_board[Board[p] > 0 ? SIDE_HUMAN : SIDE_COMPUTER]++;
+    // The phases are written here: one that is not a position is a fault in the program.
+    if (!board_from_text(cells, computer_in_hand, human_in_hand)) {
+        std::fprintf(stderr, "not a position: %s\n", cells);
+        std::abort();
     }
-    pieces_in_hand[SIDE_COMPUTER] = computer_in_hand;
-    pieces_in_hand[SIDE_HUMAN] = human_in_hand;
-    for (Side s = 0; s < 2; s++)
-        pieces_captured[s] =
-            static_cast<int16_t>(PIECES_PER_SIDE - on_board[s] - pieces_in_hand[s]);
     std::srand(1);
 }
 

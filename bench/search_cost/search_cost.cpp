@@ -9,6 +9,7 @@
 #include "ai/search_count.h"
 #include "bench/ai_search_before.h"
 #include "board/board.h"
+#include "board/board_text.h"
 
 namespace {
 
@@ -30,17 +31,11 @@ const CostPosition cost_positions[] = {
 };
 
 void cost_set_up(const CostPosition& c) {
-    board_build_neighbours();
-    int16_t on_board[2] = {0, 0};
-    for (Point p = 0; p < POINT_COUNT; p++) {
-        Board[p] = c.cells[p] == 'x' ? -1 : c.cells[p] == 'o' ? 1 : 0;
-        if (Board[p] != 0) on_board[Board[p] > 0 ? SIDE_HUMAN : SIDE_COMPUTER]++;
+    // The positions are written here: one that is not a position is a fault in the program.
+    if (!board_from_text(c.cells, c.computer_in_hand, c.human_in_hand)) {
+        std::fprintf(stderr, "not a position: %s\n", c.cells);
+        std::abort();
     }
-    pieces_in_hand[SIDE_COMPUTER] = c.computer_in_hand;
-    pieces_in_hand[SIDE_HUMAN] = c.human_in_hand;
-    for (Side s = 0; s < 2; s++)
-        pieces_captured[s] =
-            static_cast<int16_t>(PIECES_PER_SIDE - on_board[s] - pieces_in_hand[s]);
     std::srand(1);
 }
 
