@@ -3,6 +3,7 @@
 // is that program's pattern, the rest is the script.
 #include "pc/machine.h"
 #include "pc/pc.h"
+#include "script/exit_status.h"
 #include "script/script_host.h"
 
 #include <unistd.h>
@@ -101,6 +102,12 @@ bool safe(std::string_view script) {
     return true;
 }
 
+// The program's own status (the stand-in's 0) or one the runner gives for a script.
+bool known_status(int status) {
+    return status == 0 || status == SCRIPT_REFUSED_STATUS || status == SCRIPT_ENDED_STATUS ||
+           status == SCRIPT_OUTPUT_FAILED_STATUS || status == SCRIPT_UNSAID_STATUS;
+}
+
 void clear_folder() {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator(".", ec))
@@ -140,7 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         char* argv[] = {name, nullptr};
         int status = host.finish(pc_run_program(standin, 1, argv));
         pc_set_host(nullptr);
-        if (status < 0 || status > SCRIPT_OUTPUT_FAILED_STATUS) std::abort();
+        if (!known_status(status)) std::abort();
     } else if (error.empty()) {
         std::abort();
     }
